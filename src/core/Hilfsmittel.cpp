@@ -1,0 +1,82 @@
+#include "core/Hilfsmittel.h"
+
+#include <QRandomGenerator>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Hilfsmittel {
+
+QString BoolToStr(bool b) {
+    return b ? u"1"_s : u"0"_s;
+}
+
+QString NoSpace(const QString& s) {
+    QString r = s;
+    r.remove(u' ');
+    return r;
+}
+
+QString KommaVorneKommaHinten(const QString& s) {
+    QString r = s.trimmed();
+    if (!r.endsWith(u','))
+        r += u',';
+    if (!r.startsWith(u','))
+        r.prepend(u',');
+    return NoSpace(r);
+}
+
+QString EncodeIt(const QString& s) {
+    return s;
+}
+
+QString KonvertiereEncoding(const QString& s) {
+    return s;
+}
+
+namespace {
+
+// Code points are shifted in the space of Unicode scalar values, which leaves out the surrogate
+// range; below U+D800 this is plain addition, and every text comes back unchanged.
+constexpr char32_t SurrogatAnfang = 0xD800;
+constexpr char32_t SurrogatZahl = 0x800;
+constexpr qint64 SkalarZahl = 0x110000 - SurrogatZahl;
+
+qint64 alsIndex(char32_t c) {
+    return c < SurrogatAnfang ? c : c - SurrogatZahl;
+}
+
+char32_t alsZeichen(qint64 index) {
+    if (index < 0 || index >= SkalarZahl)
+        return 0xFFFD;
+    return static_cast<char32_t>(index < SurrogatAnfang ? index : index + SurrogatZahl);
+}
+
+QString verschiebe(const QString& s, int richtung) {
+    const QList<uint> zeichen = s.toUcs4();
+    std::u32string r;
+    r.reserve(zeichen.size());
+    for (qsizetype i = 0; i < zeichen.size(); ++i)
+        r.push_back(alsZeichen(alsIndex(zeichen[i]) + richtung * (ChiffreStart + i)));
+    return QString::fromStdU32String(r);
+}
+
+} // namespace
+
+QString Chiffre(const QString& s) {
+    return verschiebe(s, 1);
+}
+
+QString DeChiffre(const QString& s) {
+    return verschiebe(s, -1);
+}
+
+QString NeueID() {
+    static const QString alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789"_s;
+    QString id;
+    id.reserve(17);
+    for (int i = 0; i < 17; ++i)
+        id += alphabet.at(QRandomGenerator::global()->bounded(62));
+    return id;
+}
+
+} // namespace Hilfsmittel

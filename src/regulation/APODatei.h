@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "regulation/Fach.h"
+#include "regulation/Halbjahr.h"
+#include "regulation/MarkDarstellung.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class APOGost;
+class BinaryReader;
+class BinaryWriter;
+class Markierung;
+
+// The regulation catalogue: subjects, half-years (ordered by ID) and the regulation versions.
+class APODatei {
+public:
+    APODatei();
+    explicit APODatei(BinaryReader& in);
+    ~APODatei();
+    APODatei(const APODatei&) = delete;
+    APODatei& operator=(const APODatei&) = delete;
+
+    void SpeichernLite(BinaryWriter& out) const;
+
+    // Half-years: index 0 is lower secondary school, 1 and 2 the introductory phase, 3 and up the
+    // qualification phase.
+    void HalbjahrAnfuegen(std::unique_ptr<Halbjahr> h);
+    int HalbjahrMax() const { return static_cast<int>(zHalbjahre.size()) - 1; }
+    const Halbjahr* HalbjahrZeigen(int i) const;
+    QString HalbjahrKuerzel(int i) const;
+    QString HalbjahrBezeichnung(int i) const;
+    bool HalbjahrDoppelt(int id) const;
+    void HalbjahrLoeschen(int i);
+    void HalbjahreInit() { zHalbjahre.clear(); }
+    bool FachHalbjahrMoeglich(int i, const QString& kuerzel) const;
+    Menge ErlaubteFaecherImHalbjahr(int i) const;
+    Menge ErlaubteFaecherSekundar() const { return ErlaubteFaecherImHalbjahr(0); }
+    Menge ErlaubteFaecherOberstufe() const;
+    Menge ErlaubteFaecherQualphase() const;
+
+    // Subjects.
+    void FachAnfuegen(std::unique_ptr<Fach> f);
+    int FaecherMax() const { return static_cast<int>(zFaecher.size()) - 1; }
+    const Fach* FachZeigen(int i) const;
+    bool FachDoppelt(const QString& kuerzel) const;
+    void FachVerschieben(int von, int nach);
+    void FachLoeschen(int i);
+    QString FachNameVonKuerzel(const QString& kuerzel) const;
+    int FachNummerVonKuerzel(const QString& kuerzel) const;
+    int FachStunden(const QString& kuerzel, const Menge& marken) const;
+    bool FachIstFremdsprache(const QString& kuerzel) const { return AlleFremdsprachenFort.Enthalten(kuerzel); }
+    bool FachIstNeueFremdsprache(const QString& kuerzel) const { return AlleFremdsprachenNeu.Enthalten(kuerzel); }
+
+    // Regulation versions.
+    void APOAnfuegen(std::unique_ptr<APOGost> apo);
+    int APOMax() const { return static_cast<int>(APO.size()) - 1; }
+    APOGost* APOZeigen(int i) const;
+    APOGost* LiefereAktuelleAPO(int version) const;
+    int LiefereAPOversionNachName(const QString& name) const;
+    int LiefereAPOIndex(int version) const;
+    Menge LiefereAPOVersionMenge() const;
+
+    // Mark displays: the fixed display of a course's marks, and the stored ones (none in the file).
+    std::optional<MarkDarstellung> Darstellung(const Menge& marken) const;
+    void MarkDarstellungAnfuegen(const MarkDarstellung& d);
+    int MarkDarstellungMax() const { return static_cast<int>(zDarstellung.size()) - 1; }
+    const MarkDarstellung* MarkDarstellungZeigen(int i) const;
+    void SetzeMarkDarstellung(const MarkDarstellung& d);
+    const MarkDarstellung* MarkDarstellungSuchen(int id) const;
+    MarkDarstellung LiefereMarkDarstellung(int id) const { return MarkDarstellungSuchen(id)->Clone(); }
+    bool MarkDarstellungDoppelt(int id) const { return MarkDarstellungSuchen(id) != nullptr; }
+    void MarkDarstellungLoeschen(int i);
+    int ErsteMarkNummer(const Menge& marken) const;
+    ::Darstellung KursDarstellung(const Menge& marken) const;
+    ::Darstellung FachDarstellung(const Menge& marken) const;
+
+    // Catalogue-wide marking lists.
+    void AlleMarkierungenEinlesen();
+    int AlleFachMarkierungMax() const { return static_cast<int>(zAlleFachmarkierung.size()) - 1; }
+    const Markierung* AlleFachmarkierungZeigen(int i) const { return zAlleFachmarkierung.at(i); }
+    int AlleKursMarkierungMax() const { return static_cast<int>(zAlleKursmarkierung.size()) - 1; }
+    const Markierung* AlleKursMarkierungZeigen(int i) const { return zAlleKursmarkierung.at(i); }
+    const Markierung* AlleMarkierungSuchen(int id) const;
+    int AlleMarkIDSuchen(const QString& name) const;
+
+    // Grade words.
+    static QString KopfnoteInZahl(const QString& wort);
+    static QString KopfZahlInNote(const QString& ziffer);
+    static QString WortNote(const QString& note);
+    static QString WortZehntel(const QString& note);
+
+    int APOKennung = 0;
+    int APODateiRelease = 0;
+    int APODateiVersion = 0;
+    QString APOLand;
+    Menge AlleFaecher;
+    Menge AlleFremdsprachenFort;
+    Menge AlleFremdsprachenNeu;
+    Menge AlleLKFaecher;
+
+private:
+    ::Darstellung gemischt(const Menge& marken, bool fuerFach) const;
+
+    std::vector<std::unique_ptr<Halbjahr>> zHalbjahre;
+    std::vector<MarkDarstellung> zDarstellung;
+    std::vector<std::unique_ptr<APOGost>> APO;
+    std::vector<std::unique_ptr<Fach>> zFaecher;
+    std::vector<const Markierung*> zAlleFachmarkierung;
+    std::vector<const Markierung*> zAlleKursmarkierung;
+    std::vector<const Markierung*> zAlleMarkierung;
+};

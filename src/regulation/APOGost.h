@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "regulation/Fachgruppe.h"
+
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class APODatei;
+class Berechnung;
+class BinaryReader;
+class BinaryWriter;
+class MarkListe;
+class Markierung;
+class Pruefliste;
+
+// One version of the regulation: its subject groups, marking rules, check lists and calculations.
+class APOGost {
+public:
+    APOGost(int version, const QString& name);
+    // Reads a version; the catalogue is needed for the allowed-subject queries later on.
+    APOGost(BinaryReader& in, const APODatei* katalog);
+    ~APOGost();
+    APOGost(const APOGost&) = delete;
+    APOGost& operator=(const APOGost&) = delete;
+
+    void SpeichernLite(BinaryWriter& out) const;
+
+    // Base groups and further groups.
+    void BasisFachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe);
+    int BasisFachgruppeMax() const { return static_cast<int>(zBasisFachgruppen.size()) - 1; }
+    const Fachgruppe* BasisFachgruppeZeigen(int i) const;
+    void FachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe);
+    int FachgruppeMax() const { return static_cast<int>(zFachgruppen.size()) - 1; }
+    const Fachgruppe* FachgruppeZeigen(int id) const;
+    const Fachgruppe* FachgruppeZeigenIndex(int i) const;
+    bool FachgruppeDoppelt(int id) const { return FachgruppeZeigen(id) != nullptr; }
+    void FachgruppeVerschieben(int von, int nach);
+    void FachgruppeLoeschen(int i);
+    void FachgruppenInit() { zFachgruppen.clear(); }
+
+    // Marking rules.
+    void MarkierungAnfuegen(std::unique_ptr<Markierung> m);
+    int MarkierungMax() const { return static_cast<int>(zMarkierungen.size()) - 1; }
+    Markierung* MarkierungZeigen(int i) const;
+    bool MarkierungDoppelt(int id) const;
+    void MarkierungLoeschen(int i);
+    int FachMarkMax() const { return static_cast<int>(zFachmarkierung.size()) - 1; }
+    Markierung* FachMarkierungZeigen(int i) const;
+    int KursMarkMax() const { return static_cast<int>(zKursmarkierung.size()) - 1; }
+    Markierung* KursMarkierungZeigen(int i) const;
+
+    // Check lists.
+    void PrueflistenEintragen(std::unique_ptr<Pruefliste> liste);
+    int PruefListenMax() const { return static_cast<int>(zPruefliste.size()) - 1; }
+    Pruefliste* PrueflistenZeigen(int i) const;
+    Pruefliste* PrueflistenZeigenByID(int id) const;
+    int PruefIDZeigenByBezeichnung(const QString& name) const;
+    void Prueflisteverschieben(int von, int nach);
+    void PrueflisteLoeschen(int i);
+
+    // Marking lists.
+    void MarkListeEintragen(std::unique_ptr<MarkListe> liste);
+    int MarkListenMax() const { return static_cast<int>(zMarkliste.size()) - 1; }
+    MarkListe* MarklisteZeigen(int i) const;
+    void MarklisteLoeschen(int i);
+
+    // Calculations.
+    void BerechnungAnfuegen(std::unique_ptr<Berechnung> b);
+    int BerechnungMax() const { return static_cast<int>(zBerechnung.size()) - 1; }
+    Berechnung* BerechnungZeigen(int i) const;
+    Berechnung* BerechnungZeigenbyID(int id) const;
+
+    // Allowed subjects: the catalogue's answer cut down to this version's subjects.
+    Menge ErlaubteFaecherImHalbjahr(int halbjahr) const;
+    Menge ErlaubteFaecherSekundar() const;
+    Menge ErlaubteFaecherOberstufe() const;
+    Menge ErlaubteFaecherQualphase() const;
+
+    const Menge& APOFaecher() const { return *zAPOFaecher; }
+    // Slot 0 to 3: field of study I, II, III, "Sonstige"; none when the version lacks that base group.
+    const Menge* APOAufgabenfeld(int slot) const { return zAPOAufgabenfeld.at(slot); }
+    const Menge& APOFremdsprachenFort() const { return *zAPOFremdsprachenFort; }
+    const Menge& APOFremdsprachenNeu() const { return *zAPOFremdsprachenNeu; }
+    const Menge& AllePruefungen() const { return zAllePruefungen; }
+
+    const APODatei* Katalog() const { return zKatalog; }
+    void SetzeKatalog(const APODatei* katalog) { zKatalog = katalog; }
+
+    QString APOName;
+    int APOVersion = 0;
+
+private:
+    const APODatei* zKatalog = nullptr;
+    std::vector<std::unique_ptr<Pruefliste>> zPruefliste;
+    std::vector<std::unique_ptr<Markierung>> zMarkierungen;
+    std::vector<Markierung*> zFachmarkierung;
+    std::vector<Markierung*> zKursmarkierung;
+    std::vector<std::unique_ptr<MarkListe>> zMarkliste;
+    std::vector<std::unique_ptr<Fachgruppe>> zFachgruppen;
+    std::vector<std::unique_ptr<Fachgruppe>> zBasisFachgruppen;
+    std::vector<std::unique_ptr<Berechnung>> zBerechnung;
+    Menge zAllePruefungen;
+    // The version's subject sets are the very sets of its base groups; until a base group names
+    // them they point at these empty sets.
+    Menge zLeerFaecher, zLeerFort, zLeerNeu;
+    const Menge* zAPOFaecher = &zLeerFaecher;
+    std::array<const Menge*, 4> zAPOAufgabenfeld{};
+    const Menge* zAPOFremdsprachenFort = &zLeerFort;
+    const Menge* zAPOFremdsprachenNeu = &zLeerNeu;
+};

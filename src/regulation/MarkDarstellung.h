@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QtGlobal>
+#include <QString>
+
+// Colours are plain 0xRRGGBB values so the engine needs no GUI module.
+using Farbwert = quint32;
+inline constexpr Farbwert Weiss = 0xFFFFFF;
+
+// How a course or a subject row with a given mark is drawn.
+struct MarkDarstellung {
+    MarkDarstellung(int id, const QString& bezeichnung, bool fachMarkierung = false)
+        : ID(id), Bezeichnung(bezeichnung), FachMarkierung(fachMarkierung) {}
+    MarkDarstellung Clone() const { return *this; }
+
+    bool FachDarstellen = false;
+    bool KurseDarstellen = false;
+    bool FachZeichenAnzeigen = false;
+    QString FachZeichen;
+    bool KursZeichenAnzeigen = false;
+    QString KursZeichen;
+    bool fett = false;
+    bool kursiv = false;
+    bool geklammert = false;
+    bool unterstrichen = false;
+    bool FarbeAnzeigen = false;
+    Farbwert Farbe = Weiss;
+    int ID = 0;
+    QString Bezeichnung;
+    bool FachMarkierung = false;
+};
+
+// A display merged from several marks for one cell.
+struct Darstellung {
+    QString Zeichen;
+    bool fett = false;
+    bool geklammert = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+    Farbwert Farbe = Weiss;
+};

@@ -1,0 +1,18 @@
+#include "rules/Berechnung.h"
+
+#include "core/BinaryStream.h"
+
+Berechnung::Berechnung(int id, const QString& bezeichnung, const QString& formel)
+    : ID(id), Bezeichnung(bezeichnung), Formel(formel) {}
+
+Berechnung::Berechnung(BinaryReader& in) {
+    ID = in.readInt16();
+    Bezeichnung = in.readPString();
+    Formel = in.readLongText("eine Formel");
+}
+
+void Berechnung::Speichern(BinaryWriter& out) const {
+    out.writeInt16(ID);
+    out.writePString(Bezeichnung);
+    out.writeLongText(Formel);
+}

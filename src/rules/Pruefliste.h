@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "rules/Pruefung.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class APOGost;
+class BinaryReader;
+class BinaryWriter;
+
+// A check list of a regulation version, or a run list built from such lists in which every call
+// is followed by the called list's checks and a closing "ende". Run lists share the checks of the
+// version's lists.
+class Pruefliste {
+public:
+    Pruefliste(const QString& bezeichnung, int id);
+    explicit Pruefliste(BinaryReader& in);
+    // Builds a run list from the lists in `start`; throws Konfigurationsfehler on a call of a
+    // missing list or a call cycle.
+    Pruefliste(const QString& bezeichnung, int id, const Menge& start, const APOGost& version);
+
+    void PruefungEintragen(std::shared_ptr<Pruefung> p);
+    Pruefung* PruefungZeigen(int i) const;
+    int PruefungMax() const { return static_cast<int>(zPruefung.size()) - 1; }
+    std::unique_ptr<Pruefliste> Clone() const;
+    void PruefungVerschieben(int von, int nach);
+    void PruefungLoeschen(int i);
+    void Speichern(BinaryWriter& out) const;
+    void PruefungAuswerten(int n, const APOGost& version);
+    void AufrufUeberspringen(int& i) const;
+
+    QString Bezeichnung;
+    int Id = 0;
+    bool Anzeigen = false;
+
+private:
+    void Auswerten(int n, const APOGost& version, std::vector<int>& aufrufKette);
+
+    std::vector<std::shared_ptr<Pruefung>> zPruefung;
+};
+
+// The list identifier of a call statement such as «PRUEFE?(12) extra», read after the keyword.
+int AufgerufeneListe(const QString& restNachSchluesselwort);

@@ -1,0 +1,167 @@
+#include "rules/Pruefungen.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Pruefungen {
+
+namespace {
+QStringList& tabelle() {
+    static QStringList symbole;
+    return symbole;
+}
+
+bool istOeffnend(QChar c) {
+    return c == u'(' || c == u'{' || c == u'[';
+}
+
+bool istSchliessend(QChar c) {
+    return c == u')' || c == u'}' || c == u']';
+}
+} // namespace
+
+void SymboltabelleAnlegen() {
+    tabelle() = {u"pommes"_s, u"wenn"_s,   u"oder"_s,    u"und"_s,     u"mark0"_s,  u"mark+"_s,
+                 u"mark-"_s,  u"nicht"_s,  u"dann"_s,    u"punkte"_s,  u"abipunkte"_s, u"PRUEFE?"_s,
+                 u"PRUEFE!"_s, u"INTERN"_s, u"sprung"_s, u"ende"_s};
+}
+
+void Init() {
+    SymboltabelleAnlegen();
+}
+
+const QStringList& symbol() {
+    if (tabelle().isEmpty())
+        SymboltabelleAnlegen();
+    return tabelle();
+}
+
+bool BeginntMit(const QString& s, const QString& w) {
+    return !w.isEmpty() && s.startsWith(w, Qt::CaseInsensitive);
+}
+
+int WelcheBedingung(QString& s) {
+    const QStringList& sym = symbol();
+    for (int k = ersteBedingung; k <= maxBedingung; ++k) {
+        if (BeginntMit(s, sym.at(k))) {
+            s.remove(0, sym.at(k).size());
+            return 19 + k;
+        }
+    }
+    qsizetype i = 0;
+    while (i < s.size() && s.at(i) == u'(')
+        ++i;
+    return (i < s.size() && s.at(i) == u'{') ? BedMengenVergleich : BedZahlenVergleich;
+}
+
+int WelcheAnweisung(QString& s) {
+    const QStringList& sym = symbol();
+    if (BeginntMit(s, sym.at(9))) {
+        s.remove(0, sym.at(9).size());
+        return AnwPunkte;
+    }
+    if (BeginntMit(s, sym.at(10))) {
+        s.remove(0, sym.at(10).size());
+        return AnwAbipunkte;
+    }
+    return AnwKeine;
+}
+
+int WelcherBefehl(QString& s) {
+    const QStringList& sym = symbol();
+    for (int k = ersterBefehl; k <= maxBefehl; ++k) {
+        if (!BeginntMit(s, sym.at(k)))
+            continue;
+        if (k == 15)
+            return BefEnde;
+        s.remove(0, sym.at(k).size());
+        return 21 + k;
+    }
+    return BefPruefung;
+}
+
+bool Eingeklammert(QString& s, QString& teil) {
+    int tiefe = 0;
+    qsizetype p = 0;
+    for (; p < s.size(); ++p) {
+        const QChar c = s.at(p);
+        if (istOeffnend(c))
+            ++tiefe;
+        else if (istSchliessend(c))
+            --tiefe;
+        else if (c == u';' && tiefe == 1)
+            tiefe = 0;
+        if (tiefe == 0)
+            break;
+    }
+    if (p >= s.size()) {
+        // The closing bracket never comes: the rest is the item, and nothing is left.
+        teil = s.mid(1);
+        s.clear();
+        return true;
+    }
+    teil = s.mid(1, p - 1);
+    if (s.at(p) == u';') {
+        s = s.left(1) + s.mid(p + 1);
+        return false;
+    }
+    s = s.mid(p + 1);
+    return true;
+}
+
+int LiesZahl(QString& s) {
+    qsizetype n = 0;
+    while (n < s.size() && s.at(n) >= u'0' && s.at(n) <= u'9')
+        ++n;
+    // Very long digit runs saturate instead of overflowing.
+    qint64 wert = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        wert = std::min<qint64>(wert * 10 + (s.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
+    s.remove(0, n);
+    return static_cast<int>(wert);
+}
+
+QString rest(const QString& s) {
+    const qsizetype i = s.indexOf(u',');
+    return i < 0 ? s : s.mid(i + 1);
+}
+
+bool IstWarnung(const QString& s) {
+    return !s.isEmpty() && (s.at(0) == u'W' || s.at(0) == u'w');
+}
+
+int InternKennung(const QString& s) {
+    if (s.isEmpty() || s.at(0) != u'>')
+        return -1;
+    QString r = s.mid(2);
+    return LiesZahl(r);
+}
+
+QString omit(const QString& s, int a, int n) {
+    return s.left(a) + s.mid(a + n);
+}
+
+QString strPos(const QString& s, int i) {
+    return (i >= 0 && i < s.size()) ? QString(s.at(i)) : QString();
+}
+
+int ZahlWert(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t'))
+        ++i;
+    bool negativ = false;
+    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
+        negativ = s.at(i) == u'-';
+        ++i;
+    }
+    qint64 wert = 0;
+    while (i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9') {
+        wert = std::min<qint64>(wert * 10 + (s.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
+        ++i;
+    }
+    return static_cast<int>(negativ ? -wert : wert);
+}
+
+} // namespace Pruefungen

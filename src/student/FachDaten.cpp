@@ -1,0 +1,128 @@
+#include "student/FachDaten.h"
+
+#include "core/BinaryStream.h"
+#include "rules/Pruefungen.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int MinKursBytes = 11;
+
+int kleinsteNegative(const Menge& m) {
+    int kleinste = 0;
+    for (int i = 1; i <= m.Anzahl(); ++i)
+        kleinste = std::min(kleinste, Pruefungen::ZahlWert(m.Element(i)));
+    return kleinste;
+}
+} // namespace
+
+FachDaten::FachDaten(const QString& kuerzel, Menge markierung, int halbjahrMax)
+    : Fachkuerzel(kuerzel), Fachmarkierung(std::move(markierung)) {
+    zKurs.resize(std::max(halbjahrMax, 0) + 1);
+}
+
+FachDaten::FachDaten(BinaryReader& in, int halbjahrMax) {
+    Fachkuerzel = in.readPString();
+    Fachmarkierung = Menge(in);
+    zKurs.resize(std::max(halbjahrMax, 0) + 1);
+    const int n = in.readCount("der Kurse", MinKursBytes);
+    for (int i = 1; i <= n; ++i) {
+        auto kurs = std::make_unique<Kurs>(in);
+        if (i <= halbjahrMax)
+            zKurs[i] = std::move(kurs);
+    }
+    // A record with fewer courses than half-years: the missing ones are not taken.
+    for (int i = n + 1; i <= halbjahrMax; ++i) {
+        zKurs[i] = std::make_unique<Kurs>();
+        zKurs[i]->vorhanden = false;
+    }
+}
+
+void FachDaten::Speichern(BinaryWriter& out) const {
+    out.writePString(Fachkuerzel);
+    Fachmarkierung.Speichern(out);
+    out.writeInt16(HalbjahrMax());
+    for (int i = 1; i <= HalbjahrMax(); ++i) {
+        if (zKurs[i]) {
+            zKurs[i]->Speichern(out);
+        } else {
+            Kurs leer;
+            leer.vorhanden = false;
+            leer.Speichern(out);
+        }
+    }
+}
+
+bool FachDaten::kursDa(int i) const {
+    return i >= 1 && i <= HalbjahrMax() && zKurs[i] != nullptr;
+}
+
+void FachDaten::KursEintragen(int i, std::unique_ptr<Kurs> kurs) {
+    zKurs.at(i) = std::move(kurs);
+}
+
+Kurs* FachDaten::KursZeigen(int i) const {
+    return (i >= 0 && i <= HalbjahrMax()) ? zKurs[i].get() : nullptr;
+}
+
+bool FachDaten::KursVorhanden(int i) const {
+    return kursDa(i) && zKurs[i]->vorhanden;
+}
+
+void FachDaten::KursAn(int i) {
+    if (kursDa(i))
+        zKurs[i]->vorhanden = true;
+}
+
+void FachDaten::KursAus(int i) {
+    if (kursDa(i))
+        zKurs[i]->vorhanden = false;
+}
+
+int FachDaten::Anzahl() const {
+    int n = 0;
+    for (int i = 1; i <= HalbjahrMax(); ++i)
+        n += KursVorhanden(i) ? 1 : 0;
+    return n;
+}
+
+int FachDaten::MarkierteAnzahl(int m) const {
+    int n = 0;
+    for (int i = 1; i <= HalbjahrMax(); ++i)
+        n += (KursVorhanden(i) && zKurs[i]->IstMarkiert(m)) ? 1 : 0;
+    return n;
+}
+
+bool FachDaten::EinKursMarkiert(int m) const {
+    return MarkierteAnzahl(m) > 0;
+}
+
+bool FachDaten::istLK() const {
+    return Fachmarkierung.Enthalten(1) || Fachmarkierung.Enthalten(2);
+}
+
+bool FachDaten::istAbifach() const {
+    return istLK() || Fachmarkierung.Enthalten(3) || Fachmarkierung.Enthalten(4);
+}
+
+int FachDaten::ErsteFachMarkierungZeigen() const {
+    return kleinsteNegative(Fachmarkierung);
+}
+
+int FachDaten::ErsteKursMarkierungZeigen(int i) const {
+    return kursDa(i) ? kleinsteNegative(zKurs[i]->Markierung) : 0;
+}
+
+int FachDaten::SpracheVon() const {
+    for (int i = 1; i <= std::min(6, HalbjahrMax()); ++i)
+        if (KursVorhanden(i))
+            return i;
+    return -1;
+}
+
+int FachDaten::SpracheBis() const {
+    for (int i = std::min(6, HalbjahrMax()); i >= 1; --i)
+        if (KursVorhanden(i))
+            return i;
+    return -1;
+}
