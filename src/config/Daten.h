@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class APODatei;
+class Schueler;
+class Schuelerliste;
+
+// Everything one configuration file holds, loaded in one pass. Built completely or not at all.
+struct Konfiguration {
+    Konfiguration();
+    ~Konfiguration();
+    Konfiguration(Konfiguration&&) noexcept;
+    Konfiguration& operator=(Konfiguration&&) noexcept;
+
+    bool mitListe = false;
+    QString EMailAdresse;
+    bool sprachenKorrekt = true;
+    bool MehrfachNutzung = false;
+    bool NeueSchuelerMoeglich = false;
+    int standardAPOVersion = 0;
+    std::unique_ptr<APODatei> APODaten;
+    std::unique_ptr<Schueler> derSchueler;           // single mode
+    std::unique_ptr<Schuelerliste> dieSchuelerliste; // list mode
+};
+
+inline constexpr int DateiVersion = 12;
+
+// Reads a whole configuration file's bytes (version field included). Throws Lesefehler.
+Konfiguration KonfigurationLesen(const QByteArray& bytes);
+// Reads everything behind the version field. Throws Lesefehler.
+Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset);
+// The file as the loader reads it: single or list mode. Throws Schreibfehler.
+QByteArray KonfigurationSchreiben(const Konfiguration& k);
+
+// Run-wide state: the configuration being worked on.
+namespace Daten {
+
+enum class Oeffnen { Ok, NichtGefunden, NichtLesbar, FalscheVersion };
+
+extern QString DatenFolder; // the configuration file itself
+extern bool mitListe;
+extern QString EMailAdresse;
+extern bool sprachenKorrekt;
+extern std::unique_ptr<APODatei> APODaten;
+extern std::unique_ptr<Schuelerliste> dieSchuelerliste;
+// In list mode this points into the list (or at a new student owned by neuerSchueler).
+extern Schueler* derSchueler;
+extern std::unique_ptr<Schueler> eigenerSchueler;
+
+// The three start-up messages.
+QString Meldung(Oeffnen ergebnis);
+
+// Opens the file and tests its version; on success the open stream is kept for Laden.
+Oeffnen Geoeffnet(const QString& datei);
+// Reads the rest of the file opened by Geoeffnet into the run-wide state. Throws Lesefehler; then
+// the state is as it was before.
+void Laden();
+// Empties the run-wide state (tests, and before a second configuration is opened).
+void Zuruecksetzen();
+
+} // namespace Daten
+
+namespace BasisEinstellungen {
+extern bool MehrfachNutzung;
+extern bool NeueSchuelerMoeglich;
+extern int standardAPOVersion;
+} // namespace BasisEinstellungen

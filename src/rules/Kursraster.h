@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QString>
+#include <vector>
+
+class APOGost;
+class FachDaten;
+class Kurs;
+class SprachKurs;
+
+// A decoded course-grid code «{half-years,subjects,markings,values}»: answers, course by course,
+// whether a course of the student matches.
+class Kursraster {
+public:
+    explicit Kursraster(const APOGost& version);
+    virtual ~Kursraster() = default;
+
+    // Decodes the code at the front of s and removes it. A subject group that the version lacks
+    // raises Konfigurationsfehler; any other malformed text decodes to something and terminates.
+    virtual void Decodiere(QString& s);
+    void SetzeHalbjahre(int a, int b);
+    bool KursMoeglich(const QString& fach, const Kurs* kurs) const;
+    static bool ImBereich(int x, int lo, int hi) { return lo <= x && x <= hi; }
+    bool MarkierungOK(const Menge& m) const;
+    bool SekIKursMoeglich(const SprachKurs& sprache) const;
+    bool FachMoeglich(const FachDaten& fd) const;
+
+    Menge Halbjahre;
+    Menge Faecher;
+    std::vector<Menge> Mark;
+    std::vector<Menge> NichtMark;
+    int MinNote = -100;
+    int MaxNote = 100;
+    const APOGost* zAPO;
+    QString Fachbeschreibung;
+
+protected:
+    void DecodiereRaster(QString& t);
+};
