@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -50,6 +51,12 @@ extern std::unique_ptr<Schuelerliste> dieSchuelerliste;
 // In list mode this points into the list (or at a new student owned by neuerSchueler).
 extern Schueler* derSchueler;
 extern std::unique_ptr<Schueler> eigenerSchueler;
+
+// Where the configuration is looked for, in this order: next to the program, then the system's
+// applications folder (in a folder "VORKAlite", then directly).
+QStringList Suchorte(const QString& programmOrdner);
+// The first of the places that exists; empty when none does.
+QString Suchen(const QString& programmOrdner);
 
 // The three start-up messages.
 QString Meldung(Oeffnen ergebnis);

@@ -20,7 +20,8 @@ BinaryReader::BinaryReader(QByteArray daten, qint64 startOffset)
 
 void BinaryReader::need(qint64 n, const char* was) {
     if (n > remaining())
-        throw Lesefehler(offset(), u"%1 (%2 Byte), aber die Datei endet"_s.arg(QString::fromUtf8(was)).arg(n));
+        throw Lesefehler(offset(),
+                         u"%1 (%2 Byte), aber die Datei endet"_s.arg(QString::fromUtf8(was)).arg(n));
 }
 
 bool BinaryReader::readBoolean() {
@@ -58,7 +59,8 @@ QString BinaryReader::readLongText(const char* was) {
     const qint64 at = offset();
     const qint16 n = readInt16();
     if (n < 0)
-        throw Lesefehler(at, u"die Länge von %1, aber sie ist negativ (%2)"_s.arg(QString::fromUtf8(was)).arg(n));
+        throw Lesefehler(at,
+                         u"die Länge von %1, aber sie ist negativ (%2)"_s.arg(QString::fromUtf8(was)).arg(n));
     return readUtf8(n, was);
 }
 
@@ -72,7 +74,8 @@ int BinaryReader::readHighestIndex(const char* was, int minRecordSize) {
     const qint64 at = offset();
     const qint16 h = readInt16();
     if (h < -1)
-        throw Lesefehler(at, u"den höchsten Index der Liste %1, aber er ist %2"_s.arg(QString::fromUtf8(was)).arg(h));
+        throw Lesefehler(
+            at, u"den höchsten Index der Liste %1, aber er ist %2"_s.arg(QString::fromUtf8(was)).arg(h));
     checkRecords(h + 1, minRecordSize, was);
     return h + 1;
 }
@@ -81,7 +84,8 @@ int BinaryReader::readCount(const char* was, int minRecordSize) {
     const qint64 at = offset();
     const qint16 n = readInt16();
     if (n < 0)
-        throw Lesefehler(at, u"die Anzahl der Einträge für %1, aber sie ist %2"_s.arg(QString::fromUtf8(was)).arg(n));
+        throw Lesefehler(
+            at, u"die Anzahl der Einträge für %1, aber sie ist %2"_s.arg(QString::fromUtf8(was)).arg(n));
     checkRecords(n, minRecordSize, was);
     return n;
 }

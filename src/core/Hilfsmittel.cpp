@@ -1,6 +1,9 @@
 #include "core/Hilfsmittel.h"
 
+#include <QList>
 #include <QRandomGenerator>
+
+#include <string>
 
 using namespace Qt::Literals::StringLiterals;
 

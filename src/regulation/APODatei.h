@@ -52,8 +52,12 @@ public:
     QString FachNameVonKuerzel(const QString& kuerzel) const;
     int FachNummerVonKuerzel(const QString& kuerzel) const;
     int FachStunden(const QString& kuerzel, const Menge& marken) const;
-    bool FachIstFremdsprache(const QString& kuerzel) const { return AlleFremdsprachenFort.Enthalten(kuerzel); }
-    bool FachIstNeueFremdsprache(const QString& kuerzel) const { return AlleFremdsprachenNeu.Enthalten(kuerzel); }
+    bool FachIstFremdsprache(const QString& kuerzel) const {
+        return AlleFremdsprachenFort.Enthalten(kuerzel);
+    }
+    bool FachIstNeueFremdsprache(const QString& kuerzel) const {
+        return AlleFremdsprachenNeu.Enthalten(kuerzel);
+    }
 
     // Regulation versions.
     void APOAnfuegen(std::unique_ptr<APOGost> apo);

@@ -89,6 +89,36 @@ public:
     const APODatei* Katalog() const { return zKatalog; }
     void SetzeKatalog(const APODatei* katalog) { zKatalog = katalog; }
 
+    // ---- Marking queries (marking/Markierungsabfragen.cpp) ----
+    // Lookups walk the lists from the front and take the first match; none when nothing matches.
+    Markierung* MarkierungSuchen(int id) const;
+    Markierung* FachMarkierungSuchen(int id) const;
+    // False for a number that names no marking.
+    bool IstFachmarkierung(int id) const;
+    // 0 when no marking carries the name.
+    int MarkIDSuchen(const QString& name) const;
+    // The marking list with its elements reset for a new search.
+    MarkListe* MarkListeZeigenByID(int id) const;
+
+    bool MarkierungMoeglich(int id, int halbjahr, const QString& fach, const Menge& marken) const;
+    bool MarkierungMoeglich(int id, int halbjahr, const QString& fach) const;
+    bool MarkierungMoeglich(int id, int halbjahr) const;
+    bool FachMarkierungMoeglich(int id, const QString& fach, const Menge& marken) const;
+    Menge MoeglicheMarkierungen(int halbjahr, const QString& fach, const Menge& marken) const;
+    Menge MoeglicheFachmarkierungen(const QString& fach, const Menge& marken) const;
+    Menge HalbjahrMark(int halbjahr) const;
+    // FolgeMark, FolgeFachMark and MarkUeber of a number that names no marking are empty.
+    Menge FolgeMark(int id, const QString& fach, int halbjahr) const;
+    Menge FolgeMarkZuMenge(const Menge& marken, const QString& fach, int halbjahr) const;
+    Menge FolgeFachMark(int id, const QString& fach) const;
+    Menge FolgeFachMarkZuMenge(const Menge& marken, const QString& fach) const;
+    Menge MarkUeber(int id) const;
+    Menge MarkMengeUeber(const Menge& marken) const;
+    Menge MarkLoesch(int id) const;
+    // Removes every marking that the set blocks, as the set stands at that moment.
+    void BlockadenEntfernen(Menge& marken) const;
+    // ---- end of the marking queries ----
+
     QString APOName;
     int APOVersion = 0;
 
@@ -96,6 +126,7 @@ private:
     const APODatei* zKatalog = nullptr;
     std::vector<std::unique_ptr<Pruefliste>> zPruefliste;
     std::vector<std::unique_ptr<Markierung>> zMarkierungen;
+    std::vector<std::unique_ptr<Markierung>> zGeloeschteMarkierungen;
     std::vector<Markierung*> zFachmarkierung;
     std::vector<Markierung*> zKursmarkierung;
     std::vector<std::unique_ptr<MarkListe>> zMarkliste;

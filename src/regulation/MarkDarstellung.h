@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QtGlobal>
 #include <QString>
+#include <QtGlobal>
 
 // Colours are plain 0xRRGGBB values so the engine needs no GUI module.
 using Farbwert = quint32;

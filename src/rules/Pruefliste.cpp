@@ -121,7 +121,8 @@ void Pruefliste::Auswerten(int n, const APOGost& version, std::vector<int>& aufr
     for (const auto& p : liste->zPruefung) {
         if (zPruefung.size() > MaxLaufliste)
             throw Konfigurationsfehler(
-                u"Die Prüfliste %1 ergibt mit ihren Aufrufen mehr als %2 Prüfungen."_s.arg(Id).arg(MaxLaufliste));
+                u"Die Prüfliste %1 ergibt mit ihren Aufrufen mehr als %2 Prüfungen."_s.arg(Id).arg(
+                    MaxLaufliste));
         QString text = p->Pruefbedingung;
         const int befehl = Pruefungen::WelcherBefehl(text);
         zPruefung.push_back(p);

@@ -23,8 +23,8 @@ bool istSchliessend(QChar c) {
 } // namespace
 
 void SymboltabelleAnlegen() {
-    tabelle() = {u"pommes"_s, u"wenn"_s,   u"oder"_s,    u"und"_s,     u"mark0"_s,  u"mark+"_s,
-                 u"mark-"_s,  u"nicht"_s,  u"dann"_s,    u"punkte"_s,  u"abipunkte"_s, u"PRUEFE?"_s,
+    tabelle() = {u"pommes"_s,  u"wenn"_s,   u"oder"_s,   u"und"_s,    u"mark0"_s,     u"mark+"_s,
+                 u"mark-"_s,   u"nicht"_s,  u"dann"_s,   u"punkte"_s, u"abipunkte"_s, u"PRUEFE?"_s,
                  u"PRUEFE!"_s, u"INTERN"_s, u"sprung"_s, u"ende"_s};
 }
 
@@ -102,7 +102,7 @@ bool Eingeklammert(QString& s, QString& teil) {
         s.clear();
         return true;
     }
-    teil = s.mid(1, p - 1);
+    teil = s.mid(1, std::max<qsizetype>(p - 1, 0));
     if (s.at(p) == u';') {
         s = s.left(1) + s.mid(p + 1);
         return false;

@@ -1,0 +1,40 @@
+#include "marking/MarkListe.h"
+
+#include "core/BinaryStream.h"
+
+#include <algorithm>
+
+MarkListe::MarkListe(const APOGost& version, int id, int mark, const QString& bezeichnung)
+    : ID(id), mark(mark), Bezeichnung(bezeichnung), zAPO(&version) {}
+
+MarkListe::MarkListe(const APOGost& version, BinaryReader& in) : zAPO(&version) {
+    ID = in.readInt16();
+    mark = in.readInt16();
+    Bezeichnung = in.readPString();
+    const int n = in.readHighestIndex("der Markierungselemente", 2);
+    for (int i = 0; i < n; ++i)
+        MarkElementEinfuegen(std::make_unique<MarkElement>(version, mark, in));
+}
+
+std::unique_ptr<MarkListe> MarkListe::Clone() const {
+    auto kopie = std::make_unique<MarkListe>(*zAPO, ID, mark, Bezeichnung);
+    for (const auto& e : zMarkElement)
+        kopie->MarkElementEinfuegen(e->Clone());
+    return kopie;
+}
+
+void MarkListe::Speichern(BinaryWriter& out) const {
+    out.writeInt16(ID);
+    out.writeInt16(mark);
+    out.writePString(Bezeichnung);
+    out.writeHighestIndex(MarkElementMax());
+    for (const auto& e : zMarkElement)
+        e->Speichern(out);
+}
+
+void MarkListe::MarkElementVerschieben(int von, int nach) {
+    auto e = std::move(zMarkElement.at(von));
+    zMarkElement.erase(zMarkElement.begin() + von);
+    zMarkElement.insert(
+        zMarkElement.begin() + std::clamp<int>(nach, 0, static_cast<int>(zMarkElement.size())), std::move(e));
+}

@@ -1,0 +1,238 @@
+#include "regulation/APOGost.h"
+
+#include "core/BinaryStream.h"
+#include "marking/MarkListe.h"
+#include "marking/Markierung.h"
+#include "regulation/APODatei.h"
+#include "rules/Berechnung.h"
+#include "rules/Pruefliste.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr int MinFachgruppeBytes = 5;
+constexpr int MinMarkierungBytes = 4 + 6 * 2;
+constexpr int MinPrueflisteBytes = 6;
+constexpr int MinMarkListeBytes = 7;
+constexpr int MinBerechnungBytes = 5;
+
+bool gleich(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+template <typename T> void verschiebe(std::vector<T>& v, int von, int nach) {
+    T element = std::move(v.at(von));
+    v.erase(v.begin() + von);
+    v.insert(v.begin() + std::clamp<int>(nach, 0, static_cast<int>(v.size())), std::move(element));
+}
+
+template <typename T> void alleSpeichern(BinaryWriter& out, const std::vector<std::unique_ptr<T>>& liste) {
+    out.writeHighestIndex(static_cast<int>(liste.size()) - 1);
+    for (const auto& e : liste)
+        e->Speichern(out);
+}
+
+template <typename T> T* nachIndex(const std::vector<std::unique_ptr<T>>& liste, int i) {
+    return (i >= 0 && i < static_cast<int>(liste.size())) ? liste[i].get() : nullptr;
+}
+
+template <typename T> T* nachIndex(const std::vector<T*>& liste, int i) {
+    return (i >= 0 && i < static_cast<int>(liste.size())) ? liste[i] : nullptr;
+}
+} // namespace
+
+APOGost::APOGost(int version, const QString& name) : APOName(name), APOVersion(version) {}
+
+APOGost::APOGost(BinaryReader& in, const APODatei* katalog) : zKatalog(katalog) {
+    APOVersion = in.readInt16();
+    APOName = in.readPString();
+    int n = in.readHighestIndex("der Basisfachgruppen", MinFachgruppeBytes);
+    for (int i = 0; i < n; ++i)
+        BasisFachgruppeAnfuegen(std::make_unique<Fachgruppe>(in));
+    n = in.readHighestIndex("der Fachgruppen", MinFachgruppeBytes);
+    for (int i = 0; i < n; ++i)
+        FachgruppeAnfuegen(std::make_unique<Fachgruppe>(in));
+    n = in.readHighestIndex("der Markierungen", MinMarkierungBytes);
+    for (int i = 0; i < n; ++i)
+        MarkierungAnfuegen(std::make_unique<Markierung>(in));
+    n = in.readHighestIndex("der Prüflisten", MinPrueflisteBytes);
+    for (int i = 0; i < n; ++i)
+        PrueflistenEintragen(std::make_unique<Pruefliste>(in));
+    n = in.readHighestIndex("der Markierungslisten", MinMarkListeBytes);
+    for (int i = 0; i < n; ++i)
+        MarkListeEintragen(std::make_unique<MarkListe>(*this, in));
+    n = in.readHighestIndex("der Berechnungen", MinBerechnungBytes);
+    for (int i = 0; i < n; ++i)
+        BerechnungAnfuegen(std::make_unique<Berechnung>(in));
+}
+
+APOGost::~APOGost() = default;
+
+void APOGost::SpeichernLite(BinaryWriter& out) const {
+    out.writeInt16(APOVersion);
+    out.writePString(APOName);
+    alleSpeichern(out, zBasisFachgruppen);
+    alleSpeichern(out, zFachgruppen);
+    alleSpeichern(out, zMarkierungen);
+    alleSpeichern(out, zPruefliste);
+    alleSpeichern(out, zMarkliste);
+    alleSpeichern(out, zBerechnung);
+}
+
+void APOGost::BasisFachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
+    const QString& name = gruppe->Bezeichnung;
+    const Menge* faecher = &gruppe->Faecher;
+    if (gleich(name, u"alle Fächer"_s))
+        zAPOFaecher = faecher;
+    else if (gleich(name, u"Aufgabenfeld I"_s))
+        zAPOAufgabenfeld[0] = faecher;
+    else if (gleich(name, u"Aufgabenfeld II"_s))
+        zAPOAufgabenfeld[1] = faecher;
+    else if (gleich(name, u"Aufgabenfeld III"_s))
+        zAPOAufgabenfeld[2] = faecher;
+    else if (gleich(name, u"Sonstige"_s))
+        zAPOAufgabenfeld[3] = faecher;
+    else if (gleich(name, u"Fremdsprache fortgeführt"_s))
+        zAPOFremdsprachenFort = faecher;
+    else if (gleich(name, u"Fremdsprache neu"_s))
+        zAPOFremdsprachenNeu = faecher;
+    zBasisFachgruppen.push_back(std::move(gruppe));
+}
+
+const Fachgruppe* APOGost::BasisFachgruppeZeigen(int i) const {
+    return nachIndex(zBasisFachgruppen, i);
+}
+
+void APOGost::FachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
+    zFachgruppen.push_back(std::move(gruppe));
+}
+
+const Fachgruppe* APOGost::FachgruppeZeigen(int id) const {
+    for (const auto& g : zFachgruppen)
+        if (g->ID == id)
+            return g.get();
+    return nullptr;
+}
+
+const Fachgruppe* APOGost::FachgruppeZeigenIndex(int i) const {
+    return nachIndex(zFachgruppen, i);
+}
+
+void APOGost::FachgruppeVerschieben(int von, int nach) {
+    verschiebe(zFachgruppen, von, nach);
+}
+
+void APOGost::FachgruppeLoeschen(int i) {
+    zFachgruppen.erase(zFachgruppen.begin() + i);
+}
+
+void APOGost::MarkierungAnfuegen(std::unique_ptr<Markierung> m) {
+    (m->FachMarkierung ? zFachmarkierung : zKursmarkierung).push_back(m.get());
+    zMarkierungen.push_back(std::move(m));
+}
+
+Markierung* APOGost::MarkierungZeigen(int i) const {
+    return nachIndex(zMarkierungen, i);
+}
+
+bool APOGost::MarkierungDoppelt(int id) const {
+    return std::any_of(zMarkierungen.begin(), zMarkierungen.end(),
+                       [&](const auto& m) { return m->ID == id; });
+}
+
+void APOGost::MarkierungLoeschen(int i) {
+    // The subject and course lists keep referring to the rule; it stays alive until the version goes.
+    zGeloeschteMarkierungen.push_back(std::move(zMarkierungen.at(i)));
+    zMarkierungen.erase(zMarkierungen.begin() + i);
+}
+
+Markierung* APOGost::FachMarkierungZeigen(int i) const {
+    return nachIndex(zFachmarkierung, i);
+}
+
+Markierung* APOGost::KursMarkierungZeigen(int i) const {
+    return nachIndex(zKursmarkierung, i);
+}
+
+void APOGost::PrueflistenEintragen(std::unique_ptr<Pruefliste> liste) {
+    if (liste->Anzeigen)
+        zAllePruefungen.Einfuegen(liste->Id);
+    zPruefliste.push_back(std::move(liste));
+}
+
+Pruefliste* APOGost::PrueflistenZeigen(int i) const {
+    return nachIndex(zPruefliste, i);
+}
+
+Pruefliste* APOGost::PrueflistenZeigenByID(int id) const {
+    for (const auto& l : zPruefliste)
+        if (l->Id == id)
+            return l.get();
+    return nullptr;
+}
+
+int APOGost::PruefIDZeigenByBezeichnung(const QString& name) const {
+    for (const auto& l : zPruefliste)
+        if (gleich(l->Bezeichnung, name))
+            return l->Id;
+    return 0;
+}
+
+void APOGost::Prueflisteverschieben(int von, int nach) {
+    verschiebe(zPruefliste, von, nach);
+}
+
+void APOGost::PrueflisteLoeschen(int i) {
+    zPruefliste.erase(zPruefliste.begin() + i);
+}
+
+void APOGost::MarkListeEintragen(std::unique_ptr<MarkListe> liste) {
+    zMarkliste.push_back(std::move(liste));
+}
+
+MarkListe* APOGost::MarklisteZeigen(int i) const {
+    return nachIndex(zMarkliste, i);
+}
+
+void APOGost::MarklisteLoeschen(int i) {
+    zMarkliste.erase(zMarkliste.begin() + i);
+}
+
+void APOGost::BerechnungAnfuegen(std::unique_ptr<Berechnung> b) {
+    zBerechnung.push_back(std::move(b));
+}
+
+Berechnung* APOGost::BerechnungZeigen(int i) const {
+    return nachIndex(zBerechnung, i);
+}
+
+Berechnung* APOGost::BerechnungZeigenbyID(int id) const {
+    for (const auto& b : zBerechnung)
+        if (b->ID == id)
+            return b.get();
+    return nullptr;
+}
+
+Menge APOGost::ErlaubteFaecherImHalbjahr(int halbjahr) const {
+    Menge m = zKatalog ? zKatalog->ErlaubteFaecherImHalbjahr(halbjahr) : Menge();
+    m.Schnitt(APOFaecher());
+    return m;
+}
+
+Menge APOGost::ErlaubteFaecherSekundar() const {
+    return ErlaubteFaecherImHalbjahr(0);
+}
+
+Menge APOGost::ErlaubteFaecherOberstufe() const {
+    Menge m = zKatalog ? zKatalog->ErlaubteFaecherOberstufe() : Menge();
+    m.Schnitt(APOFaecher());
+    return m;
+}
+
+Menge APOGost::ErlaubteFaecherQualphase() const {
+    Menge m = zKatalog ? zKatalog->ErlaubteFaecherQualphase() : Menge();
+    m.Schnitt(APOFaecher());
+    return m;
+}
