@@ -1,0 +1,24 @@
+#include "marking/MarkMenue.h"
+
+#include "marking/Markierung.h"
+#include "regulation/APOGost.h"
+#include "student/FachDaten.h"
+
+void MarkMenue::FachMarkAnpassen(const APOGost& apo, const QString& fach, const Menge& marken,
+                                 const FachDaten& eintrag) {
+    anfuegen(apo, fach, marken, &eintrag);
+}
+
+void MarkMenue::FachMarkAnpassen1(const APOGost& apo, const QString& fach, const Menge& marken) {
+    anfuegen(apo, fach, marken, nullptr);
+}
+
+void MarkMenue::anfuegen(const APOGost& apo, const QString& fach, const Menge& marken,
+                         const FachDaten* eintrag) {
+    for (int i = 0; i <= apo.FachMarkMax(); ++i) {
+        const Markierung* k = apo.FachMarkierungZeigen(i);
+        if (!k->manuell || !apo.FachMarkierungMoeglich(k->ID, fach, marken))
+            continue;
+        zEintraege.push_back({k->Bezeichnung, eintrag && eintrag->Fachmarkierung.Enthalten(k->ID)});
+    }
+}

@@ -1,0 +1,436 @@
+#include "rules/Auswertung.h"
+
+#include "regulation/APOGost.h"
+#include "rules/Konfigurationsfehler.h"
+#include "rules/Kursraster.h"
+#include "rules/Pruefliste.h"
+#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace Pruefungen;
+
+namespace {
+
+const APOGost& versionVon(const Schueler& schueler) {
+    if (!schueler.AktuelleAPO())
+        throw Konfigurationsfehler(
+            u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
+                schueler.Basis.APOVersion));
+    return *schueler.AktuelleAPO();
+}
+
+bool beginntMitZeichen(const QString& s, QChar c) {
+    return !s.isEmpty() && s.front() == c;
+}
+
+// Takes off the first character of s and returns it; the empty text has none.
+QChar erstesZeichenNehmen(QString& s) {
+    if (s.isEmpty())
+        return {};
+    const QChar c = s.front();
+    s.remove(0, 1);
+    return c;
+}
+
+// Truncates toward zero; numbers beyond the integer range saturate and NaN counts as 0.
+qint64 ganzzahlig(float x) {
+    if (std::isnan(x))
+        return 0;
+    constexpr double grenze = 9.0e18;
+    return static_cast<qint64>(std::trunc(std::clamp(static_cast<double>(x), -grenze, grenze)));
+}
+
+float verknuepfen(QChar op, float links, float rechts) {
+    if (op == u'*')
+        return links * rechts;
+    if (rechts == 0.0f)
+        return 0.0f;
+    const double quotient = static_cast<double>(links) / static_cast<double>(rechts);
+    return static_cast<float>(op == u'/' ? std::round(quotient) : quotient);
+}
+
+bool istMultiplikativ(QChar c) {
+    return c == u'*' || c == u'/' || c == u'\\';
+}
+
+bool istAdditiv(QChar c) {
+    return c == u'+' || c == u'-';
+}
+
+QString nachDoppelpunkt(const QString& s) {
+    const qsizetype i = s.indexOf(u':');
+    return i < 0 ? s : s.mid(i + 1);
+}
+
+// The evaluators of one call share a nesting depth, so a text of a thousand brackets costs a
+// bounded stack whichever evaluator it passes through.
+class Auswerter {
+public:
+    explicit Auswerter(const Schueler& schueler) : zSchueler(schueler), zAPO(versionVon(schueler)) {}
+
+    Menge fachMenge(const Kursraster& raster) const;
+    Menge menge(QString& s);
+    float zahl(QString& s);
+    bool pruefe(QString s);
+
+private:
+    class Ebene {
+    public:
+        explicit Ebene(int& tiefe) : zTiefe(++tiefe) {}
+        ~Ebene() { --zTiefe; }
+        bool zuTief() const { return zTiefe > MaxSchachtelung; }
+
+    private:
+        int& zTiefe;
+    };
+
+    Menge halbjahrMenge(const Kursraster& raster, int h) const;
+    Menge mengenFaktor(QString& s);
+    Menge mengenTerm(QString& s);
+    float zahlFaktor(QString& s, float vorher);
+    float zahlTerm(QString& s, float& faktor);
+    bool glieder(QString& s, bool abbruchBei);
+    bool wennDann(QString& s);
+    bool mengenVergleich(QString& s);
+    bool zahlenVergleich(QString& s);
+
+    const Schueler& zSchueler;
+    const APOGost& zAPO;
+    int zTiefe = 0;
+};
+
+Menge Auswerter::fachMenge(const Kursraster& raster) const {
+    const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
+    if (raster.Halbjahre.Leer()) {
+        Menge ergebnis;
+        for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
+            const FachDaten* fd = laufbahn.FachdatenZeigen(i);
+            if (raster.FachMoeglich(*fd))
+                ergebnis.Einfuegen(fd->Fachkuerzel);
+        }
+        return ergebnis;
+    }
+    Menge ergebnis = zAPO.APOFaecher().Clone();
+    for (int h = 0; h <= 7; ++h)
+        if (raster.Halbjahre.Enthalten(h))
+            ergebnis.Schnitt(halbjahrMenge(raster, h));
+    return ergebnis;
+}
+
+// Half-year 0 is lower secondary school; half-year 7 selects nothing.
+Menge Auswerter::halbjahrMenge(const Kursraster& raster, int h) const {
+    Menge x;
+    if (h == 0) {
+        const Fremdsprachen& sprachen = *zSchueler.Basis.Sprachen;
+        for (int i = 1; i <= sprachen.Anzahl(); ++i)
+            if (raster.SekIKursMoeglich(*sprachen.ZeigeSprache(i)))
+                x.Einfuegen(sprachen.ZeigeSprache(i)->Fach);
+        return x;
+    }
+    if (h == 7)
+        return x;
+    const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
+    for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
+        const FachDaten* fd = laufbahn.FachdatenZeigen(i);
+        if (raster.KursMoeglich(fd->Fachkuerzel, fd->KursZeigen(h)))
+            x.Einfuegen(fd->Fachkuerzel);
+    }
+    return x;
+}
+
+Menge Auswerter::menge(QString& s) {
+    const Ebene ebene(zTiefe);
+    Menge ergebnis;
+    if (ebene.zuTief())
+        return ergebnis;
+    QChar op = u'+';
+    while (true) {
+        const Menge t = mengenTerm(s);
+        if (op == u'+')
+            ergebnis.MengeEinfuegen(t);
+        else
+            ergebnis.MengeEntnehmen(t);
+        if (s.isEmpty() || !istAdditiv(s.front()))
+            return ergebnis;
+        op = erstesZeichenNehmen(s);
+    }
+}
+
+Menge Auswerter::mengenTerm(QString& s) {
+    Menge t = zAPO.APOFaecher().Clone();
+    while (true) {
+        t.Schnitt(mengenFaktor(s));
+        if (!beginntMitZeichen(s, u'*'))
+            return t;
+        s.remove(0, 1);
+    }
+}
+
+Menge Auswerter::mengenFaktor(QString& s) {
+    if (beginntMitZeichen(s, u'(')) {
+        QString teil;
+        Eingeklammert(s, teil);
+        return menge(teil);
+    }
+    Kursraster raster(zAPO);
+    raster.Decodiere(s);
+    return fachMenge(raster);
+}
+
+float Auswerter::zahl(QString& s) {
+    const Ebene ebene(zTiefe);
+    if (ebene.zuTief())
+        return 0.0f;
+    float gesamt = 0.0f;
+    float faktor = 0.0f;
+    QChar op = u'+';
+    while (true) {
+        const float term = zahlTerm(s, faktor);
+        gesamt = (op == u'+') ? gesamt + term : gesamt - term;
+        if (s.isEmpty() || !istAdditiv(s.front()))
+            return gesamt;
+        op = erstesZeichenNehmen(s);
+    }
+}
+
+float Auswerter::zahlTerm(QString& s, float& faktor) {
+    float term = 1.0f;
+    QChar op = u'*';
+    while (true) {
+        faktor = zahlFaktor(s, faktor);
+        term = verknuepfen(op, term, faktor);
+        if (s.isEmpty() || !istMultiplikativ(s.front()))
+            return term;
+        op = erstesZeichenNehmen(s);
+    }
+}
+
+// "punkte" and "abipunkte" stand for points this program does not keep: the factor keeps the value
+// it had, and a size letter after "abipunkte" stays in the text and ends the expression.
+float Auswerter::zahlFaktor(QString& s, float vorher) {
+    if (WelcheAnweisung(s) != AnwKeine)
+        return vorher;
+    if (beginntMitZeichen(s, u'(') || beginntMitZeichen(s, u'[')) {
+        const bool istMenge = s.front() == u'[';
+        QString teil;
+        Eingeklammert(s, teil);
+        return istMenge ? static_cast<float>(menge(teil).Anzahl()) : zahl(teil);
+    }
+    return static_cast<float>(LiesZahl(s));
+}
+
+bool Auswerter::pruefe(QString s) {
+    const Ebene ebene(zTiefe);
+    if (ebene.zuTief())
+        return false;
+    if (s.isEmpty())
+        return true;
+    switch (WelcheBedingung(s)) {
+    case BedWenn:
+        return wennDann(s);
+    case BedOder:
+        return glieder(s, true);
+    case BedUnd:
+        return glieder(s, false);
+    case BedNicht: {
+        QString teil;
+        Eingeklammert(s, teil);
+        return !pruefe(teil);
+    }
+    case BedMark0:
+    case BedMarkPlus:
+        return true;
+    case BedMarkMinus:
+        return false;
+    case BedMengenVergleich:
+        return mengenVergleich(s);
+    default:
+        return zahlenVergleich(s);
+    }
+}
+
+bool Auswerter::wennDann(QString& s) {
+    QString wenn;
+    Eingeklammert(s, wenn);
+    if (!pruefe(wenn))
+        return true;
+    // The four characters between the brackets are the word "dann", whatever is written there.
+    s.remove(0, 4);
+    QString dann;
+    Eingeklammert(s, dann);
+    return pruefe(dann);
+}
+
+// "oder" stops at the first item that holds, "und" at the first that does not; otherwise the
+// value of the last item decides.
+bool Auswerter::glieder(QString& s, bool abbruchBei) {
+    while (true) {
+        QString teil;
+        const qsizetype vorher = s.size();
+        const bool letztes = Eingeklammert(s, teil);
+        const bool wert = pruefe(teil);
+        // A list that does not start with a bracket would hand back the same text forever.
+        if (wert == abbruchBei || letztes || s.size() >= vorher)
+            return wert;
+    }
+}
+
+bool Auswerter::mengenVergleich(QString& s) {
+    const Menge links = menge(s);
+    const QChar vergleich = erstesZeichenNehmen(s);
+    const Menge rechts = menge(s);
+    if (vergleich == u'<')
+        return MengenOperationen::Teilmenge(links, rechts);
+    if (vergleich == u'=')
+        return MengenOperationen::Gleich(links, rechts);
+    if (vergleich == u'>')
+        return MengenOperationen::Teilmenge(rechts, links);
+    return false;
+}
+
+bool Auswerter::zahlenVergleich(QString& s) {
+    const qint64 links = ganzzahlig(zahl(s));
+    const QChar vergleich = erstesZeichenNehmen(s);
+    const qint64 rechts = ganzzahlig(zahl(s));
+    if (vergleich == u'<')
+        return links < rechts;
+    if (vergleich == u'=')
+        return links == rechts;
+    if (vergleich == u'>')
+        return links > rechts;
+    return false;
+}
+
+// The walk over a run list: calls, jumps to labels, and what it records in the student's sets.
+class Durchlauf {
+public:
+    Durchlauf(Schueler& schueler, const Pruefliste& laufliste)
+        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler), zAPO(versionVon(schueler)) {}
+
+    void laufen();
+
+private:
+    void aufruf(int& i, const QString& s, bool nurEinmal);
+    void sprung(const Pruefung& p, QString s);
+    void pruefung(const Pruefung& p, QString s);
+    void fehler(int nummer);
+
+    Schueler& zSchueler;
+    const Pruefliste& zListe;
+    Auswerter zAuswerter;
+    const APOGost& zAPO;
+    bool zSpringen = false;
+    QString zMarke;
+};
+
+void Durchlauf::laufen() {
+    const int max = zListe.PruefungMax();
+    for (int i = 0; i <= max; ++i) {
+        const Pruefung& p = *zListe.PruefungZeigen(i);
+        QString s = p.Pruefbedingung;
+        switch (WelcherBefehl(s)) {
+        case BefPruefeFrage:
+            aufruf(i, s, true);
+            break;
+        case BefPruefeAusruf:
+            aufruf(i, s, false);
+            break;
+        case BefIntern:
+            if (zSpringen)
+                zListe.AufrufUeberspringen(i);
+            else
+                fehler(p.ID);
+            break;
+        case BefEnde:
+            break;
+        case BefSprung:
+            if (!zSpringen)
+                sprung(p, s);
+            break;
+        default:
+            pruefung(p, s);
+            break;
+        }
+    }
+}
+
+// A grouped list records its marker when it is entered; "PRUEFE?" runs it only once per walk.
+void Durchlauf::aufruf(int& i, const QString& s, bool nurEinmal) {
+    if (zSpringen) {
+        zListe.AufrufUeberspringen(i);
+        return;
+    }
+    const int n = ZahlWert(s.mid(1));
+    if (!zAPO.AllePruefungen().Enthalten(n))
+        return;
+    Basisdaten& basis = zSchueler.Basis;
+    if (nurEinmal && basis.GeprueftMenge.Enthalten(n)) {
+        zListe.AufrufUeberspringen(i);
+        return;
+    }
+    basis.GeprueftMenge.Einfuegen(n);
+    basis.Fehlermenge.Einfuegen(QString::number(100 * static_cast<qint64>(n)));
+    zSchueler.BasisGeaendert = true;
+}
+
+void Durchlauf::sprung(const Pruefung& p, QString s) {
+    if (Eingeklammert(s, zMarke)) {
+        zSpringen = true;
+        return;
+    }
+    QString bedingung;
+    Eingeklammert(s, bedingung);
+    if (!zAuswerter.pruefe(bedingung)) {
+        fehler(p.ID);
+        zSpringen = true;
+    }
+}
+
+void Durchlauf::pruefung(const Pruefung& p, QString s) {
+    if (zSpringen) {
+        if (!BeginntMit(s, zMarke))
+            return;
+        zSpringen = false;
+        s = nachDoppelpunkt(s);
+    } else if (beginntMitZeichen(s, u'#')) {
+        s = nachDoppelpunkt(s);
+    }
+    if (!s.isEmpty() && !zAuswerter.pruefe(s))
+        fehler(p.ID);
+}
+
+void Durchlauf::fehler(int nummer) {
+    zSchueler.Basis.Fehlermenge.Einfuegen(nummer);
+    zSchueler.BasisGeaendert = true;
+}
+
+} // namespace
+
+Menge FachMenge(const Schueler& schueler, const Kursraster& raster) {
+    return Auswerter(schueler).fachMenge(raster);
+}
+
+Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck) {
+    return Auswerter(schueler).menge(ausdruck);
+}
+
+float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
+    return Auswerter(schueler).zahl(ausdruck);
+}
+
+bool BereitsGeprueft(const Schueler& schueler, int liste) {
+    return schueler.Basis.GeprueftMenge.Enthalten(liste);
+}
+
+bool Pruefe(const Schueler& schueler, QString bedingung) {
+    return Auswerter(schueler).pruefe(std::move(bedingung));
+}
+
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste) {
+    Durchlauf(schueler, laufliste).laufen();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/Menge.h"
+
+#include <QString>
+
+class Kursraster;
+class Pruefliste;
+class Schueler;
+
+// The regulation's expressions and checks evaluated against one student and the student's
+// regulation version. A student whose version the catalogue lacks cannot be evaluated: every
+// function then throws Konfigurationsfehler, as it does for a grid code naming a missing subject
+// group.
+//
+// Rule texts are data and may be malformed. Every evaluator consumes its text from the front and
+// always terminates; brackets nested deeper than MaxSchachtelung are not evaluated and count as
+// the empty set, the number 0 and a condition that does not hold.
+
+inline constexpr int MaxSchachtelung = 100;
+
+// The subjects that one decoded course-grid code selects for the student.
+Menge FachMenge(const Schueler& schueler, const Kursraster& raster);
+// A set expression at the front of `ausdruck`; the text keeps what follows the expression.
+Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck);
+// A number expression at the front of `ausdruck`, in single precision. A division by 0 gives 0.
+float ErmittleZahl(const Schueler& schueler, QString& ausdruck);
+
+bool BereitsGeprueft(const Schueler& schueler, int liste);
+bool Pruefe(const Schueler& schueler, QString bedingung);
+// Walks a run list and adds the failed checks and the group markers to the student's error set.
+// Empties nothing; see Aktualisieren for the refresh of a check panel.
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste);
