@@ -1,0 +1,34 @@
+#include "student/WahlDatei.h"
+
+#include "config/Daten.h"
+#include "core/BinaryStream.h"
+#include "student/Schueler.h"
+
+#include <QBuffer>
+
+using namespace Qt::Literals::StringLiterals;
+
+WahlDatei WahlDateiLesen(const QByteArray& bytes, const APODatei& katalog) {
+    BinaryReader in(bytes);
+    const int version = in.readInt16();
+    if (version != DateiVersion)
+        throw Lesefehler(0, u"die Versionsnummer %1, aber dort steht %2"_s.arg(DateiVersion).arg(version));
+    if (in.readBoolean())
+        throw Lesefehler(2, u"eine Wahldatei, aber dies ist eine Konfigurationsdatei mit Schülerliste"_s);
+    WahlDatei w;
+    w.sprachenKorrekt = in.readBoolean();
+    w.derSchueler = std::make_unique<Schueler>(in, false, katalog);
+    return w;
+}
+
+QByteArray WahlDateiSchreiben(Schueler& schueler, bool sprachenBestaetigt) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    BinaryWriter out(&puffer);
+    out.writeInt16(DateiVersion);
+    out.writeBoolean(false);
+    out.writeBoolean(!schueler.Neu && sprachenBestaetigt);
+    schueler.LiteDatenSpeichern(out);
+    return bytes;
+}

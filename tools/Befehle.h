@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+namespace CLI {
+class App;
+}
+
+// Exit codes of the tool: success, an internal failure, bad input.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitIntern = 1;
+inline constexpr int ExitEingabe = 2;
+
+// Thrown by a subcommand to end the run with a German message on standard error.
+struct Abbruch {
+    int status;
+    QString meldung;
+};
+
+// Each subcommand registers itself on the application.
+void registriereDump(CLI::App& app);
+
+// Shared by the subcommands.
+QByteArray DateiLesen(const QString& pfad);
+void Ausgeben(const QByteArray& text);

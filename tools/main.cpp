@@ -1,0 +1,60 @@
+#include "tools/Befehle.h"
+
+#include "core/BinaryStream.h"
+#include "rules/Konfigurationsfehler.h"
+#include "rules/Pruefungen.h"
+
+#include <CLI/CLI.hpp>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+QByteArray DateiLesen(const QString& pfad) {
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly))
+        throw Abbruch{ExitEingabe,
+                      u"Die Datei %1 kann nicht gelesen werden: %2"_s.arg(pfad, datei.errorString())};
+    return datei.readAll();
+}
+
+void Ausgeben(const QByteArray& text) {
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
+}
+
+namespace {
+void fehler(const QString& meldung) {
+    std::fprintf(stderr, "vorka-tool: %s\n", meldung.toUtf8().constData());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication anwendung(argc, argv);
+    Pruefungen::Init();
+    CLI::App app{"vorka-tool: Konfigurationsdateien und Wahldateien von VORKAlite bearbeiten"};
+    app.require_subcommand(1);
+    registriereDump(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        const int code = app.exit(e);
+        return code == 0 ? ExitOk : ExitEingabe;
+    } catch (const Abbruch& a) {
+        fehler(a.meldung);
+        return a.status;
+    } catch (const Lesefehler& e) {
+        fehler(e.meldung());
+        return ExitEingabe;
+    } catch (const Konfigurationsfehler& e) {
+        fehler(e.meldung());
+        return ExitEingabe;
+    } catch (const Schreibfehler& e) {
+        fehler(e.meldung());
+        return ExitEingabe;
+    } catch (const std::exception& e) {
+        fehler(u"Interner Fehler: %1"_s.arg(QString::fromUtf8(e.what())));
+        return ExitIntern;
+    }
+    return ExitOk;
+}
