@@ -1,0 +1,124 @@
+#include "config/Daten.h"
+#include "core/BinaryStream.h"
+#include "regulation/APODatei.h"
+#include "rules/Konfigurationsfehler.h"
+#include "student/Schueler.h"
+#include "support/KatalogFixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(Laden, SingleModeRoundTripIsByteIdentical) {
+    const QByteArray bytes = KonfigurationSchreiben(fixture::einzel());
+    EXPECT_EQ(bytes.left(3), QByteArray("\x00\x0C\x00", 3));
+    const Konfiguration k = KonfigurationLesen(bytes);
+    EXPECT_FALSE(k.mitListe);
+    EXPECT_EQ(k.EMailAdresse, u"beratung@schule.example"_s);
+    EXPECT_TRUE(k.sprachenKorrekt);
+    ASSERT_TRUE(k.derSchueler);
+    EXPECT_EQ(k.derSchueler->Basis.Name, u"Müßig"_s);
+    EXPECT_EQ(k.derSchueler->Laufbahn.FachdatenMax(), 3);
+    EXPECT_EQ(k.APODaten->APOZeigen(0)->MarklisteZeigen(0)->MarkElementMax(), 1);
+    EXPECT_EQ(KonfigurationSchreiben(k), bytes);
+}
+
+TEST(Laden, ListModeRoundTrip) {
+    const QByteArray bytes = KonfigurationSchreiben(fixture::liste(3));
+    const Konfiguration k = KonfigurationLesen(bytes);
+    EXPECT_TRUE(k.mitListe);
+    EXPECT_TRUE(k.MehrfachNutzung);
+    EXPECT_TRUE(k.NeueSchuelerMoeglich);
+    EXPECT_EQ(k.standardAPOVersion, 1);
+    EXPECT_FALSE(k.derSchueler);
+    ASSERT_EQ(k.dieSchuelerliste->Max(), 2);
+    const Schueler* s = k.dieSchuelerliste->Zeigen(2);
+    EXPECT_EQ(s->Basis.Name, u"Schüler 2"_s);
+    EXPECT_EQ(s->Laufbahn.FachdatenMax(), -1);
+    EXPECT_FALSE(s->Abitur.LiefereAbiturfach(1).Vorhanden());
+    EXPECT_EQ(KonfigurationSchreiben(k), bytes);
+    EXPECT_EQ(KonfigurationLesen(KonfigurationSchreiben(fixture::liste(0))).dieSchuelerliste->Max(), -1);
+}
+
+TEST(Laden, EveryTruncationIsATypedReadError) {
+    const QByteArray bytes = KonfigurationSchreiben(fixture::einzel());
+    for (qsizetype n = 0; n < bytes.size(); ++n) {
+        try {
+            KonfigurationLesen(bytes.left(n));
+            ADD_FAILURE() << "prefix of " << n << " bytes was accepted";
+        } catch (const Lesefehler& e) {
+            EXPECT_LE(e.offset(), n);
+        }
+    }
+}
+
+TEST(Laden, CorruptedBytesNeverCrash) {
+    const QByteArray bytes = KonfigurationSchreiben(fixture::einzel());
+    for (qsizetype i = 2; i < bytes.size(); i += 3) {
+        for (char wert : {'\xFF', '\x80', '\x7F'}) {
+            QByteArray kaputt = bytes;
+            kaputt[i] = wert;
+            try {
+                KonfigurationLesen(kaputt);
+            } catch (const Lesefehler&) {
+            } catch (const Konfigurationsfehler&) {
+            }
+        }
+    }
+}
+
+class DatenTest : public ::testing::Test {
+protected:
+    void TearDown() override { Daten::Zuruecksetzen(); }
+
+    QString schreibe(const QByteArray& bytes, const QString& name = u"VORKAlite.vkl"_s) {
+        const QString pfad = ordner.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return pfad;
+    }
+
+    QTemporaryDir ordner;
+};
+
+TEST_F(DatenTest, OpenTestAndLoad) {
+    const QString pfad = schreibe(KonfigurationSchreiben(fixture::liste(2)));
+    ASSERT_EQ(Daten::Geoeffnet(pfad), Daten::Oeffnen::Ok);
+    Daten::Laden();
+    EXPECT_TRUE(Daten::mitListe);
+    EXPECT_TRUE(BasisEinstellungen::MehrfachNutzung);
+    EXPECT_EQ(Daten::derSchueler, nullptr);
+    EXPECT_EQ(Daten::dieSchuelerliste->Max(), 1);
+    EXPECT_EQ(Daten::DatenFolder, pfad);
+}
+
+TEST_F(DatenTest, StartUpFailures) {
+    EXPECT_EQ(Daten::Geoeffnet(ordner.filePath(u"fehlt.vkl"_s)), Daten::Oeffnen::NichtLesbar);
+    EXPECT_EQ(Daten::Geoeffnet(schreibe(QByteArray("\x00\x0B\x00", 3))), Daten::Oeffnen::FalscheVersion);
+    EXPECT_EQ(Daten::Geoeffnet(schreibe(QByteArray("\x00", 1))), Daten::Oeffnen::FalscheVersion);
+    EXPECT_EQ(
+        Daten::Meldung(Daten::Oeffnen::FalscheVersion),
+        u"Diese Version der Konfigurationsdatei für VORKALite kann von diesem Programm nicht bearbeitet werden."_s);
+}
+
+TEST_F(DatenTest, FailedLoadKeepsThePreviousState) {
+    ASSERT_EQ(Daten::Geoeffnet(schreibe(KonfigurationSchreiben(fixture::einzel()))), Daten::Oeffnen::Ok);
+    Daten::Laden();
+    const Schueler* vorher = Daten::derSchueler;
+    const QByteArray kaputt = KonfigurationSchreiben(fixture::liste(2)).chopped(5);
+    ASSERT_EQ(Daten::Geoeffnet(schreibe(kaputt, u"kaputt.vkl"_s)), Daten::Oeffnen::Ok);
+    EXPECT_THROW(Daten::Laden(), Lesefehler);
+    EXPECT_EQ(Daten::derSchueler, vorher);
+    EXPECT_FALSE(Daten::mitListe);
+}
+
+TEST_F(DatenTest, SearchTakesTheFileNextToTheProgramFirst) {
+    EXPECT_TRUE(Daten::Suchen(ordner.path()).isEmpty() ||
+                !Daten::Suchen(ordner.path()).startsWith(ordner.path()));
+    const QString pfad = schreibe(QByteArray("\x00\x0C", 2));
+    EXPECT_EQ(Daten::Suchen(ordner.path()), pfad);
+    EXPECT_EQ(Daten::Suchorte(ordner.path()).size(), 3);
+}
