@@ -37,14 +37,6 @@ QChar erstesZeichenNehmen(QString& s) {
     return c;
 }
 
-// Truncates toward zero; numbers beyond the integer range saturate and NaN counts as 0.
-qint64 ganzzahlig(float x) {
-    if (std::isnan(x))
-        return 0;
-    constexpr double grenze = 9.0e18;
-    return static_cast<qint64>(std::trunc(std::clamp(static_cast<double>(x), -grenze, grenze)));
-}
-
 float verknuepfen(QChar op, float links, float rechts) {
     if (op == u'*')
         return links * rechts;
@@ -294,9 +286,9 @@ bool Auswerter::mengenVergleich(QString& s) {
 }
 
 bool Auswerter::zahlenVergleich(QString& s) {
-    const qint64 links = ganzzahlig(zahl(s));
+    const int links = Ganzzahl(zahl(s));
     const QChar vergleich = erstesZeichenNehmen(s);
-    const qint64 rechts = ganzzahlig(zahl(s));
+    const int rechts = Ganzzahl(zahl(s));
     if (vergleich == u'<')
         return links < rechts;
     if (vergleich == u'=')
@@ -421,6 +413,13 @@ Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck) {
 
 float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
     return Auswerter(schueler).zahl(ausdruck);
+}
+
+int Ganzzahl(float x) {
+    if (std::isnan(x))
+        return 0;
+    constexpr double grenze = std::numeric_limits<int>::max();
+    return static_cast<int>(std::trunc(std::clamp(static_cast<double>(x), -grenze, grenze)));
 }
 
 bool BereitsGeprueft(const Schueler& schueler, int liste) {

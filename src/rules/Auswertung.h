@@ -26,6 +26,10 @@ Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck);
 // A number expression at the front of `ausdruck`, in single precision. A division by 0 gives 0.
 float ErmittleZahl(const Schueler& schueler, QString& ausdruck);
 
+// Truncates toward zero, as conditions and statistics read numbers; values beyond the integer
+// range saturate and NaN gives 0.
+int Ganzzahl(float x);
+
 bool BereitsGeprueft(const Schueler& schueler, int liste);
 bool Pruefe(const Schueler& schueler, QString bedingung);
 // Walks a run list and adds the failed checks and the group markers to the student's error set.
