@@ -19,6 +19,7 @@ struct Abbruch {
 
 // Each subcommand registers itself on the application.
 void registriereDump(CLI::App& app);
+void registriereBuild(CLI::App& app);
 
 // Shared by the subcommands.
 QByteArray DateiLesen(const QString& pfad);

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     CLI::App app{"vorka-tool: Konfigurationsdateien und Wahldateien von VORKAlite bearbeiten"};
     app.require_subcommand(1);
     registriereDump(app);
+    registriereBuild(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

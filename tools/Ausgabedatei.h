@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Writes a whole file atomically: either the new content is there completely, or the old file
+// (if any) is untouched. Throws Abbruch when the file cannot be written.
+void AusgabedateiSchreiben(const QString& pfad, const QByteArray& inhalt);
