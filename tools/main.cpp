@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     registriereDump(app);
     registriereBuild(app);
+    registriereCheck(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
