@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class QAction;
+class QMenu;
+class QPoint;
+
+// What an open or save dialog shows. Empty fields keep the toolkit's defaults.
+struct Dateidialog {
+    QString titel;
+    QString hinweis; // the question above the file list
+    QString aktion;  // caption of the accepting button
+    QString abbrechen;
+    QString filter; // "Name (*.ext)"
+    QString ordner;
+    QString vorschlag; // suggested file name of a save dialog
+};
+
+// Everything that waits for the student's answer in a modal loop. The program installs the real
+// dialogs; tests install an answerer that records what was asked and answers from a script.
+class DialogAnbieter {
+public:
+    virtual ~DialogAnbieter() = default;
+
+    virtual void Warnung(const QString& text) = 0;
+    virtual bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) = 0;
+    // The chosen file; empty when the dialog was cancelled.
+    virtual QString DateiOeffnen(const Dateidialog& dialog) = 0;
+    virtual QString DateiSpeichern(const Dateidialog& dialog) = 0;
+    // The chosen item of a pop-up menu; none when the menu was dismissed.
+    virtual QAction* Menue(QMenu& menue, const QPoint& globalePosition) = 0;
+};

@@ -1,0 +1,40 @@
+#include "ui/shell/Modales.h"
+
+#include "ui/shell/QtDialoge.h"
+
+namespace Modales {
+
+namespace {
+DialogAnbieter* eingesetzt = nullptr;
+
+DialogAnbieter& anbieter() {
+    static QtDialoge echte;
+    return eingesetzt ? *eingesetzt : echte;
+}
+} // namespace
+
+void Warnung(const QString& text) {
+    anbieter().Warnung(text);
+}
+
+bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) {
+    return anbieter().JaNein(titel, meldung, erklaerung);
+}
+
+QString DateiOeffnen(const Dateidialog& dialog) {
+    return anbieter().DateiOeffnen(dialog);
+}
+
+QString DateiSpeichern(const Dateidialog& dialog) {
+    return anbieter().DateiSpeichern(dialog);
+}
+
+QAction* Menue(QMenu& menue, const QPoint& globalePosition) {
+    return anbieter().Menue(menue, globalePosition);
+}
+
+void AnbieterSetzen(DialogAnbieter* neu) {
+    eingesetzt = neu;
+}
+
+} // namespace Modales

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+
+class QPushButton;
+class QTableWidget;
+
+// "Ich bin ...": in list mode the student picks their own name or starts as a new student.
+// The choice becomes Daten::derSchueler; then the window closes and hands over to `weiter`.
+class Schuelerauswahl final : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Schuelerauswahl(std::function<void()> weiter);
+
+    QTableWidget* Liste;
+    QPushButton* NeuButton;
+    QPushButton* WeiterButton;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void ListeFuellen();
+    void Weiter();
+    void NeuerSchueler();
+    void Uebergeben();
+
+    std::function<void()> zWeiter;
+};

@@ -1,0 +1,17 @@
+#include "ui/shell/SplashScreen.h"
+
+SplashScreen::SplashScreen(int dauerMs) {
+    SchliessTimer.setSingleShot(true);
+    SchliessTimer.setInterval(dauerMs);
+    connect(&SchliessTimer, &QTimer::timeout, this, &QDialog::close);
+}
+
+void SplashScreen::showEvent(QShowEvent* event) {
+    Bildfenster::showEvent(event);
+    SchliessTimer.start();
+}
+
+void SplashScreen::mouseReleaseEvent(QMouseEvent* event) {
+    SchliessTimer.stop();
+    Bildfenster::mouseReleaseEvent(event);
+}

@@ -1,0 +1,51 @@
+#include "ui/shell/VORKAlite.h"
+
+#include "ui/shell/Fehlerbehandlung.h"
+#include "ui/shell/Modales.h"
+
+#include <QFileOpenEvent>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+VORKAlite::VORKAlite(int& argc, char** argv)
+    : QApplication(argc, argv), zAblauf(QCoreApplication::applicationDirPath()) {
+    setApplicationName(u"VORKAlite"_s);
+    setOrganizationDomain(u"vorkalite.de"_s);
+    setApplicationVersion(QStringLiteral(VORKA_VERSION));
+}
+
+void VORKAlite::Starten(const QStringList& argumente) {
+    const QString datei = argumente.value(0);
+    QTimer::singleShot(0, this, [this, datei] {
+        // A desktop may have handed the document over as an open event in the meantime.
+        if (!datei.isEmpty() || !zDokumentErhalten)
+            Dokument(datei);
+    });
+}
+
+void VORKAlite::Dokument(const QString& datei) {
+    zDokumentErhalten = true;
+    if (zAblauf.Ausfuehren(datei) == Startablauf::Ergebnis::Beenden)
+        exit(0);
+}
+
+bool VORKAlite::event(QEvent* event) {
+    if (event->type() == QEvent::FileOpen) {
+        Dokument(static_cast<QFileOpenEvent*>(event)->file());
+        return true;
+    }
+    return QApplication::event(event);
+}
+
+bool VORKAlite::notify(QObject* empfaenger, QEvent* event) {
+    std::exception_ptr fehler;
+    try {
+        return QApplication::notify(empfaenger, event);
+    } catch (...) {
+        fehler = std::current_exception();
+    }
+    // Shown outside the catch block: the message box runs its own event loop.
+    Modales::Warnung(UnbekannterFehlerText(fehler));
+    return true;
+}

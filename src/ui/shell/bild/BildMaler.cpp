@@ -1,0 +1,117 @@
+// Draws the splash picture and the program icon into the folder given as the only argument.
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <cstdio>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QColor Nachtblau(18, 42, 84);
+const QColor Petrol(20, 110, 130);
+const QColor Papier(248, 245, 236);
+const QColor Akzent(240, 170, 40);
+
+// A small course grid: six half-years across, a few subjects down; chosen courses filled.
+void kursraster(QPainter& maler, const QRectF& feld, int zeilen) {
+    const double breite = feld.width() / 6.0;
+    const double hoehe = feld.height() / zeilen;
+    for (int z = 0; z < zeilen; ++z) {
+        for (int s = 0; s < 6; ++s) {
+            const QRectF zelle(feld.x() + s * breite + 2, feld.y() + z * hoehe + 2, breite - 4, hoehe - 4);
+            const bool gewaehlt = (z * 7 + s * 3) % 5 != 0 && !(z == zeilen - 1 && s > 3);
+            maler.setPen(QPen(QColor(255, 255, 255, 90), 1));
+            maler.setBrush(gewaehlt ? QColor(255, 255, 255, z == 1 ? 230 : 150) : QColor(255, 255, 255, 25));
+            maler.drawRoundedRect(zelle, 3, 3);
+        }
+    }
+    // The two advanced courses stand out.
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(Akzent);
+    for (int s = 2; s < 6; ++s)
+        maler.drawEllipse(QPointF(feld.x() + (s + 0.5) * breite, feld.y() + 1.5 * hoehe), hoehe / 5,
+                          hoehe / 5);
+}
+
+QImage splash() {
+    QImage bild(400, 316, QImage::Format_RGB32);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient himmel(0, 0, 400, 190);
+    himmel.setColorAt(0, Nachtblau);
+    himmel.setColorAt(1, Petrol);
+    maler.fillRect(QRect(0, 0, 400, 190), himmel);
+    maler.fillRect(QRect(0, 190, 400, 126), Papier);
+    maler.fillRect(QRect(0, 188, 400, 4), Akzent);
+
+    kursraster(maler, QRectF(218, 28, 160, 140), 6);
+
+    maler.setPen(Qt::white);
+    QFont titel(u"Liberation Sans"_s);
+    titel.setPixelSize(46);
+    titel.setBold(true);
+    maler.setFont(titel);
+    maler.drawText(QRectF(24, 40, 200, 56), Qt::AlignLeft | Qt::AlignVCenter, u"VORKA"_s);
+    QFont lite(titel);
+    lite.setBold(false);
+    lite.setItalic(true);
+    lite.setPixelSize(30);
+    maler.setFont(lite);
+    maler.setPen(Akzent);
+    maler.drawText(QRectF(26, 92, 200, 40), Qt::AlignLeft | Qt::AlignVCenter, u"lite"_s);
+
+    QFont zeile(titel);
+    zeile.setBold(false);
+    zeile.setPixelSize(12);
+    maler.setFont(zeile);
+    maler.setPen(QColor(220, 235, 240));
+    maler.drawText(QRectF(26, 136, 190, 40), Qt::AlignLeft | Qt::TextWordWrap,
+                   u"Laufbahnplanung für die gymnasiale Oberstufe"_s);
+
+    // A faint ruled sheet behind the build number and the notice.
+    maler.setPen(QPen(QColor(200, 205, 215), 1));
+    for (int y = 212; y < 316; y += 18)
+        maler.drawLine(24, y, 376, y);
+    return bild;
+}
+
+QImage icon() {
+    QImage bild(256, 256, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient grund(0, 0, 256, 256);
+    grund.setColorAt(0, Nachtblau);
+    grund.setColorAt(1, Petrol);
+    maler.setPen(Qt::NoPen);
+    maler.setBrush(grund);
+    maler.drawRoundedRect(QRectF(8, 8, 240, 240), 40, 40);
+    kursraster(maler, QRectF(36, 120, 184, 100), 3);
+    QPainterPath haken;
+    haken.moveTo(64, 52);
+    haken.lineTo(128, 104);
+    haken.lineTo(192, 52);
+    maler.setPen(QPen(Akzent, 22, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawPath(haken);
+    return bild;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: vorka_bildmaler <folder>\n", stderr);
+        return 2;
+    }
+    const QString ordner = QString::fromLocal8Bit(argv[1]);
+    const bool ok =
+        splash().save(ordner + u"/VORKALiteSplashScreen.png"_s) && icon().save(ordner + u"/vorkalite.png"_s);
+    return ok ? 0 : 1;
+}

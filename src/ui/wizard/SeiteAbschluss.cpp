@@ -1,0 +1,87 @@
+#include "ui/wizard/SeiteAbschluss.h"
+
+#include "config/Daten.h"
+#include "student/Schueler.h"
+#include "ui/shell/Schriften.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString Achtung =
+    u"ACHTUNG! Bevor du deine Wahldaten endgültig abgibst, solltest du noch einmal durch alle "
+    u"Stufen der Dateneingabe blättern, damit du sicher sein kannst, dass alles in Ordnung "
+    u"ist."_s;
+
+// Rows below "Zwischenspeichern" move up by this much when that row is not offered.
+constexpr int ZeileZwischenspeichern = 80;
+
+} // namespace
+
+SeiteAbschluss::SeiteAbschluss(Assistentneu& assistent, Schueler& schueler)
+    : Seite(assistent), zSchueler(schueler) {
+    Ueberschrift7 = Ueberschrift(u"Abschluss"_s, Schriften::System(20, true));
+    Abschluss1 = Mehrzeilig(u"Jetzt solltest du deine Daten sichern!\n"
+                            u"Wenn du das Programm erneut startest, stehen dir die Daten dann wieder zur "
+                            u"Verfügung.\n"_s +
+                                Achtung + u" \n"_s,
+                            {39, 100, 777, 98}, Schriften::Arial(13));
+    ZwischenSpeichernText = Mehrzeilig(u"Ich habe die Wahl meiner Laufbahn noch nicht abgeschlossen. \n"
+                                       u"Meine bisherigen Eintragungen sollen vorläufig gesichert werden."_s,
+                                       {49, 220, 537, 60}, Schriften::System());
+    PushZwischenSpeichern = Knopf(u"Zwischenspeichern"_s, {607, 220, 200, 30});
+    VersendenText = Mehrzeilig({}, {49, 300, 537, 63}, Schriften::System());
+    PushVersenden = Knopf(u"Speichern und Versenden"_s, {607, 300, 200, 30});
+    SpeichernText = Mehrzeilig({}, {49, 380, 537, 60}, Schriften::System());
+    PushSpeichern = Knopf(u"Speichern"_s, {606, 380, 200, 30});
+    Abschluss2 = Mehrzeilig({}, {40, 470, 767, 79}, Schriften::System());
+    txtEMail = Platziere(new QLabel(this), {40, 570, 518, 20});
+    txtEMail->setFont(Schriften::Arial(13, true));
+    txtEMail->setTextFormat(Qt::PlainText);
+    PushDrucken = Knopf(u"Laufbahn drucken"_s, {606, 590, 200, 30});
+}
+
+QPushButton* SeiteAbschluss::Knopf(const QString& text, const QRect& ort) {
+    auto* knopf = Platziere(new QPushButton(text, this), ort);
+    knopf->setFont(Schriften::Arial(13));
+    return knopf;
+}
+
+void SeiteAbschluss::TexteSetzen(bool zuvor) {
+    const QString datei =
+        zSchueler.Basis.NameKorrigiert() + u","_s + zSchueler.Basis.VornameKorrigiert() + u".vkw«"_s;
+    Abschluss2->setText(u"Wenn du die Mailadresse unten anklickst, öffnet sich das Mailprogramm auf deinem "
+                        u"Rechner und du kannst selbst eine Mail an deine Beratungslehrer schicken.\n"
+                        u"Du kannst auch auf diesem Weg die Wahldatei verschicken. Dabei musst du allerdings "
+                        u"selbst die "_s +
+                        (zuvor ? u"zuvor "_s : QString()) +
+                        u"auf der Festplatte gespeicherte Datei »VORKAlite "_s + datei +
+                        u" als Mailanhang hinzufügen."_s);
+    VersendenText->setText(u"Ich bin mit meiner Laufbahnwahl zufrieden und möchte die Daten direkt an meine "
+                           u"Beratungslehrer schicken. Zuvor werden diese Wahldaten unter dem Namen "
+                           u"»VORKAlite\u00a0"_s +
+                           datei + u" gespeichert."_s);
+    SpeichernText->setText(u"Ich bin mit meiner Laufbahnwahl zufrieden, möchte die Wahldaten aber nicht "
+                           u"verschicken, sondern unter dem Namen »VORKAlite\u00a0"_s +
+                           datei + u" auf der Festplatte sichern."_s);
+    txtEMail->setText(Daten::EMailAdresse);
+}
+
+void SeiteAbschluss::GemeinsameNutzung() {
+    PushZwischenSpeichern->hide();
+    ZwischenSpeichernText->hide();
+    for (QWidget* zeile : {static_cast<QWidget*>(PushVersenden), static_cast<QWidget*>(VersendenText),
+                           static_cast<QWidget*>(PushSpeichern), static_cast<QWidget*>(SpeichernText),
+                           static_cast<QWidget*>(Abschluss2), static_cast<QWidget*>(txtEMail),
+                           static_cast<QWidget*>(PushDrucken)})
+        Verschiebe(zeile, -ZeileZwischenspeichern);
+    Abschluss1->setText(u"\n"_s + Achtung);
+}
+
+void SeiteAbschluss::Betreten() {
+    if (zSchueler.Neu)
+        TexteSetzen(true);
+}

@@ -1,0 +1,115 @@
+#include "ui/wizard/SeiteBasisdaten.h"
+
+#include "config/Daten.h"
+#include "student/Schueler.h"
+#include "ui/shell/Schriften.h"
+#include "ui/wizard/FremdsprachenEditor.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A name must still fit the file's length byte after scrambling, at up to four bytes a character.
+constexpr int MaxNamenLaenge = 63;
+
+const QString TextAlt =
+    u"Überprüfe zunächst die folgende Übersicht über die Fremdsprachen, die du in der Sekundarstufe\u00a0I "
+    u"belegt hast. \n"
+    u"Deine Beratungslehrer haben diese Eintragungen aufgrund der in der Schule gespeicherten Daten "
+    u"vorgenommen. \n"
+    u"\n"
+    u"Dabei kann es sein, dass die Daten nicht vollständig vorlagen oder versehentlich falsch eingetragen "
+    u"wurden.\n"
+    u"\n"
+    u"Wenn aus deiner Sicht Daten fehlen oder vorhandene Daten fehlerhaft sind, solltest du das dadurch "
+    u"kennzeichnen, dass du das Häkchen entfernst, das die Korrektheit der Eintragungen bestätigt, und nach "
+    u"Möglichkeit Korrekturen vornehmen.\n"
+    u"\n"
+    u"\n"_s;
+
+const QString TextAltNochEinmal =
+    u"Überprüfe noch einmal die folgende Übersicht über die Fremdsprachen, die du in der "
+    u"Sekundarstufe\u00a0I belegt hast.\n"
+    u"\n"
+    u"Wenn aus deiner Sicht Daten fehlen oder vorhandene Daten fehlerhaft sind, solltest du nach Möglichkeit "
+    u"Korrekturen vornehmen."_s;
+
+const QString TextNeu =
+    u"Eine wichtige Voraussetzung für eine korrekte Laufbahnplanung ist die Kenntnis der Fremdsprachen, die "
+    u"du in der Sekundarstufe I belegt hast. Deshalb ist es erforderlich, dass du diese hier einträgst.\n"
+    u"\n"
+    u"Ein Klick auf das jeweilige Feld öffnet ein Menü, aus dem du die passende Eintragung auswählen kannst. "
+    u"MIt der „X“-Schaltfläche kannst Du ein versehentlich eingetragenes Fach wieder löschen. \n"
+    u"\n"
+    u"Deine Beratungslehrer werden deine Eintragungen prüfen und mit ihnen kannst du auch Unstimmigkeiten "
+    u"klären. "_s;
+
+} // namespace
+
+SeiteBasisdaten::SeiteBasisdaten(Assistentneu& assistent, Schueler& schueler)
+    : Seite(assistent), zSchueler(schueler) {
+    Label1 = Ueberschrift(u"Erfassung der Basisdaten"_s, Schriften::Arial(20, true));
+    LabelName = Beschriftung(u"Name"_s, {48, 117, 100, 20});
+    TextFieldName = Namensfeld({160, 116, 353, 22});
+    LabelVorname = Beschriftung(u"Vorname"_s, {48, 151, 100, 20});
+    TextFieldVorname = Namensfeld({160, 150, 353, 22});
+    TextLabelAlt = Mehrzeilig(TextAlt, {40, 230, 772, 132}, Schriften::System());
+    TextLabelNeu = Mehrzeilig(TextNeu, {44, 230, 772, 132}, Schriften::System());
+
+    CheckBoxSprachen =
+        Platziere(new QCheckBox(u"Die Fremdsprachendaten sind korrekt!"_s, this), {145, 379, 284, 20});
+    CheckBoxSprachen->setFont(Schriften::Arial(13));
+    CheckBoxSprachen->setChecked(Daten::sprachenKorrekt);
+
+    LabelFremdsprachen = Beschriftung(u"Fremdsprachen"_s, {40, 441, 100, 20});
+    GroupSekI1 = Platziere(new QGroupBox(this), {153, 433, 402, 171});
+    GroupSekI1->setFont(Schriften::Arial(9));
+    // The buttons lie over the group box, not in it: created after it, they stay in front.
+    Sprachen = new FremdsprachenEditor(*this, CheckBoxSprachen, zSchueler);
+}
+
+QLabel* SeiteBasisdaten::Beschriftung(const QString& text, const QRect& ort) {
+    auto* label = Platziere(new QLabel(text, this), ort);
+    label->setFont(Schriften::System());
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return label;
+}
+
+QLineEdit* SeiteBasisdaten::Namensfeld(const QRect& ort) {
+    auto* feld = Platziere(new QLineEdit(this), ort);
+    feld->setFont(Schriften::System());
+    return feld;
+}
+
+void SeiteBasisdaten::Vorbereiten() {
+    const bool neu = zSchueler.Neu;
+    TextLabelAlt->setVisible(!neu);
+    TextLabelNeu->setVisible(neu);
+    CheckBoxSprachen->setVisible(!neu && (Daten::sprachenKorrekt || Daten::mitListe));
+    if (!neu && CheckBoxSprachen->isHidden())
+        TextLabelAlt->setText(TextAltNochEinmal);
+
+    TextFieldName->setText(zSchueler.Basis.Name);
+    TextFieldVorname->setText(zSchueler.Basis.Vorname);
+    TextFieldName->setReadOnly(!neu);
+    TextFieldVorname->setReadOnly(!neu);
+    if (neu) {
+        TextFieldName->setMaxLength(MaxNamenLaenge);
+        TextFieldVorname->setMaxLength(MaxNamenLaenge);
+    }
+    connect(TextFieldName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        zSchueler.Basis.Name = text;
+        emit NameGeaendert();
+    });
+    connect(TextFieldVorname, &QLineEdit::textChanged, this, [this](const QString& text) {
+        zSchueler.Basis.Vorname = text;
+        emit NameGeaendert();
+    });
+
+    Sprachen->UpdateFremdsprachen();
+}
