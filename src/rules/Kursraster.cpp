@@ -102,8 +102,9 @@ void Kursraster::DecodiereRaster(QString& t) {
 
 void Kursraster::SetzeHalbjahre(int a, int b) {
     Halbjahre.Leeren();
-    for (int i = a; i <= b; ++i)
-        Halbjahre.Einfuegen(i);
+    // 64-bit counter: a range ending at the largest int must not wrap around.
+    for (qint64 i = a; i <= b; ++i)
+        Halbjahre.Einfuegen(static_cast<int>(i));
 }
 
 bool Kursraster::MarkierungOK(const Menge& m) const {

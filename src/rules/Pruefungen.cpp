@@ -102,7 +102,13 @@ bool Eingeklammert(QString& s, QString& teil) {
         s.clear();
         return true;
     }
-    teil = s.mid(1, std::max<qsizetype>(p - 1, 0));
+    if (p == 0) {
+        // Not a bracketed list at all: drop the one character so that every caller moves on.
+        teil.clear();
+        s.remove(0, 1);
+        return true;
+    }
+    teil = s.mid(1, p - 1);
     if (s.at(p) == u';') {
         s = s.left(1) + s.mid(p + 1);
         return false;

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "student/Schueler.h"
+
 #include <QByteArray>
 #include <memory>
-
-class APODatei;
-class Schueler;
 
 // A student's choice file: version, list flag (always false), the language confirmation and the
 // student with the career. It carries no catalogue, so it is read with the configuration it was

@@ -97,7 +97,8 @@ TEST_F(KursrasterTest, MissingSubjectGroupIsAConfigurationError) {
 
 TEST_F(KursrasterTest, MalformedCodesTerminate) {
     for (const QString& code : {u"{"_s, u"{1"_s, u"{1,?,[1"_s, u"{1,?,[1,,,"_s, u"{1,?,]]],?}"_s, u"{,,,}"_s,
-                                u"{1,?,[*],?}"_s, u"{9-9,?,[[[[,?}"_s, u""_s}) {
+                                u"{1,?,[*],?}"_s, u"{9-9,?,[[[[,?}"_s, u""_s,
+                                u"{99999999999,?,?,?}"_s}) {
         try {
             decodiert(code);
         } catch (const Konfigurationsfehler&) {

@@ -64,9 +64,11 @@ TEST(Lexer, EingeklammertOnUnclosedOrUnbracketedText) {
     EXPECT_EQ(teil, u"abc"_s);
     EXPECT_TRUE(s.isEmpty());
 
-    s = u"xy"_s;
-    Eingeklammert(s, teil);
-    EXPECT_EQ(s.size(), 1); // always consumes something
+    for (const QString& text : {u"xy"_s, u";(a)"_s, u")a"_s}) {
+        s = text;
+        Eingeklammert(s, teil);
+        EXPECT_LT(s.size(), text.size()) << text.toStdString(); // always consumes something
+    }
 }
 
 TEST(Lexer, NumbersAndSmallHelpers) {

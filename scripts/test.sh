@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything and runs every test: the unit and GUI tests, the
+# engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
+# each fuzzer over a seed corpus of valid files.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+
+jobs=$(nproc)
+fuzz_seconds=${VORKA_FUZZ_SECONDS:-60}
+export QT_QPA_PLATFORM=offscreen
+
+echo "== build and test (warnings are errors)"
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_WERROR=ON
+cmake --build build/ci -j"$jobs"
+ctest --test-dir build/ci --output-on-failure -j"$jobs"
+
+echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON -DVORKA_BUILD_GUI=OFF \
+    -DVORKA_BUILD_BENCH=OFF
+cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_fuzz_seeds
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest --test-dir build/asan --output-on-failure -j"$jobs" -R '^[A-Za-z]+\.' --no-tests=error
+
+echo "== fuzzers, ${fuzz_seconds} s each"
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DVORKA_FUZZ=ON -DVORKA_BUILD_GUI=OFF -DVORKA_BUILD_TESTS=OFF -DVORKA_BUILD_BENCH=OFF
+cmake --build build/fuzz -j"$jobs"
+seeds=build/fuzz/seeds
+rm -rf "$seeds" && build/asan/tests/vorka_fuzz_seeds "$seeds"
+for fuzzer in build/fuzz/fuzz/fuzz_*; do
+    [ -x "$fuzzer" ] || continue
+    name=$(basename "$fuzzer")
+    corpus=build/fuzz/corpus-$name
+    mkdir -p "$corpus"
+    [ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
+    cp -n "$seeds"/* "$corpus"/
+    echo "-- $name"
+    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" \
+        2>&1 | tail -n 5
+done
+echo "== all tests passed"
