@@ -20,6 +20,7 @@ struct Abbruch {
 // Each subcommand registers itself on the application.
 void registriereDump(CLI::App& app);
 void registriereBuild(CLI::App& app);
+void registriereDecompile(CLI::App& app);
 void registriereCheck(CLI::App& app);
 
 // Shared by the subcommands.

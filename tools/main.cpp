@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     registriereDump(app);
     registriereBuild(app);
+    registriereDecompile(app);
     registriereCheck(app);
     try {
         app.parse(argc, argv);
