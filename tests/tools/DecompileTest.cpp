@@ -1,0 +1,114 @@
+#include "Werkzeug.h"
+
+#include "config/Daten.h"
+#include "student/Schueler.h"
+#include "support/KatalogFixture.h"
+#include "support/RegelFixture.h"
+
+#include <QDirIterator>
+#include <QTemporaryDir>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+using werkzeug::Lauf;
+
+namespace {
+
+struct Fall {
+    const char* name;
+    std::function<QByteArray(const QTemporaryDir&)> datei;
+};
+
+Konfiguration listeMitEigenenGuids() {
+    Konfiguration k = fixture::liste(3);
+    for (int i = 0; i <= k.dieSchuelerliste->Max(); ++i)
+        k.dieSchuelerliste->Zeigen(i)->GUID = u"ABCDEFGHIJKLMNOP%1"_s.arg(i);
+    return k;
+}
+
+QByteArray gebaut(const QTemporaryDir& ordner, const QStringList& argumente) {
+    const QString ziel = ordner.filePath(u"quelle.vkl"_s);
+    const Lauf l = werkzeug::starten(QStringList{u"build"_s} + argumente + QStringList{u"-o"_s, ziel});
+    EXPECT_EQ(l.status, 0) << l.fehler.toStdString();
+    return werkzeug::lesen(ziel);
+}
+
+// Every configuration the tests know: built in code, and built from the TOML fixtures and the
+// bundled catalogue.
+std::vector<Fall> faelle() {
+    std::vector<Fall> f = {
+        {"einzel", [](const QTemporaryDir&) { return KonfigurationSchreiben(fixture::einzel()); }},
+        {"liste", [](const QTemporaryDir&) { return KonfigurationSchreiben(listeMitEigenenGuids()); }},
+        {"leere Liste", [](const QTemporaryDir&) { return KonfigurationSchreiben(fixture::liste(0)); }},
+        {"Regelwerk", [](const QTemporaryDir&) { return KonfigurationSchreiben(regel::konfiguration()); }},
+        {"alle-satzarten.toml",
+         [](const QTemporaryDir& o) { return gebaut(o, {werkzeug::daten(u"alle-satzarten.toml"_s)}); }},
+        {"katalog.toml + schueler.toml",
+         [](const QTemporaryDir& o) {
+             return gebaut(o, {werkzeug::daten(u"katalog.toml"_s), u"--students"_s,
+                               werkzeug::daten(u"schueler.toml"_s)});
+         }},
+    };
+    const QString mitgeliefert = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../../data"_s);
+    QDirIterator it(mitgeliefert, {u"*.toml"_s}, QDir::Files);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        f.push_back({"data/*.toml", [pfad](const QTemporaryDir& o) { return gebaut(o, {pfad}); }});
+    }
+    return f;
+}
+
+} // namespace
+
+TEST(DecompileTest, RoundTripGivesTheSameBytes) {
+    for (const Fall& fall : faelle()) {
+        SCOPED_TRACE(fall.name);
+        QTemporaryDir ordner;
+        const QByteArray original = fall.datei(ordner);
+        ASSERT_FALSE(original.isEmpty());
+        const QString vkl = ordner.filePath(u"original.vkl"_s);
+        werkzeug::schreiben(vkl, original);
+        const QString toml = ordner.filePath(u"zurueck.toml"_s);
+        const Lauf l = werkzeug::starten({u"decompile"_s, vkl, u"-o"_s, toml});
+        ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+        EXPECT_EQ(gebaut(ordner, {toml}), original) << werkzeug::lesen(toml).toStdString();
+
+        if (!KonfigurationLesen(original).mitListe)
+            continue;
+        const QString schueler = ordner.filePath(u"schueler.toml"_s);
+        const Lauf getrennt =
+            werkzeug::starten({u"decompile"_s, vkl, u"-o"_s, toml, u"--students-out"_s, schueler});
+        ASSERT_EQ(getrennt.status, 0) << getrennt.fehler.toStdString();
+        EXPECT_FALSE(werkzeug::lesen(toml).contains("[[Schueler]]"));
+        EXPECT_EQ(gebaut(ordner, {toml, u"--students"_s, schueler}), original);
+    }
+}
+
+TEST(DecompileTest, OutputLeavesDefaultsOutAndKeepsDeviatingCheckNumbers) {
+    QTemporaryDir ordner;
+    const QString vkl = ordner.filePath(u"a.vkl"_s);
+    werkzeug::schreiben(vkl, gebaut(ordner, {werkzeug::daten(u"alle-satzarten.toml"_s)}));
+    const QString toml = ordner.filePath(u"a.toml"_s);
+    ASSERT_EQ(werkzeug::starten({u"decompile"_s, vkl, u"-o"_s, toml}).status, 0);
+    const QString text = QString::fromUtf8(werkzeug::lesen(toml));
+    EXPECT_EQ(text.count(u"[[APO.Pruefliste.Pruefung]]\nID = "_s), 1)
+        << "only the check whose number deviates";
+    EXPECT_FALSE(text.contains(u"ID = 31001"_s));
+    EXPECT_TRUE(text.contains(u"Formel = '[{1-2,?,?,?}]*2\\3'"_s)) << "rule texts as literal strings";
+    EXPECT_TRUE(text.contains(u"Faecher = [\"E\", \"F\", \"e\"]"_s));
+    EXPECT_TRUE(text.contains(u"{ vorhanden = false, Markierung = [] }"_s));
+}
+
+TEST(DecompileTest, StudentsOutOnlyForLists) {
+    QTemporaryDir ordner;
+    const QString vkl = ordner.filePath(u"a.vkl"_s);
+    werkzeug::schreiben(vkl, KonfigurationSchreiben(fixture::einzel()));
+    const Lauf l = werkzeug::starten({u"decompile"_s, vkl, u"-o"_s, ordner.filePath(u"a.toml"_s),
+                                      u"--students-out"_s, ordner.filePath(u"s.toml"_s)});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(l.fehler.contains(u"Listenmodus"_s)) << l.fehler.toStdString();
+    EXPECT_FALSE(QFile::exists(ordner.filePath(u"a.toml"_s)));
+    const Lauf kaputt = werkzeug::starten(
+        {u"decompile"_s, ordner.filePath(u"fehlt.vkl"_s), u"-o"_s, ordner.filePath(u"a.toml"_s)});
+    EXPECT_EQ(kaputt.status, 2);
+}
