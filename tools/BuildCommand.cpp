@@ -64,24 +64,14 @@ private:
     // --students always makes a list; otherwise «mitListe» decides, or the shape of «Schueler».
     bool listenmodus(TomlTabelle& wurzel) {
         const toml::node* schueler = wurzel.knoten("Schueler");
-        const bool einzelnerSchueler = schueler && schueler->is_table();
-        if (!zSchuelerDatei.isEmpty()) {
-            if (schueler)
-                wurzel.melden("Schueler",
-                              u"Mit --students darf die Quelle selbst keine Schüler enthalten."_s);
-            if (!wurzel.wahr("mitListe", true))
-                wurzel.melden("mitListe",
-                              u"„mitListe = false“ widerspricht --students, das immer eine Liste macht."_s);
-            return true;
-        }
-        const bool mitListe = wurzel.wahr("mitListe", !einzelnerSchueler);
-        if (mitListe && einzelnerSchueler)
-            wurzel.melden("Schueler", u"Im Listenmodus stehen die Schüler als [[Schueler]] da."_s);
-        else if (!mitListe && schueler && !einzelnerSchueler)
-            wurzel.melden("Schueler", u"Im Einzelmodus steht genau ein Schüler als [Schueler] da."_s);
-        else if (!mitListe && !schueler)
-            wurzel.melden("mitListe", u"Im Einzelmodus braucht die Datei einen Schüler ([Schueler])."_s);
-        return mitListe;
+        if (zSchuelerDatei.isEmpty())
+            return wurzel.wahr("mitListe", !(schueler && schueler->is_table()));
+        if (schueler)
+            wurzel.melden("Schueler", u"Mit --students darf die Quelle selbst keine Schüler enthalten."_s);
+        if (!wurzel.wahr("mitListe", true))
+            wurzel.melden("mitListe",
+                          u"„mitListe = false“ widerspricht --students, das immer eine Liste macht."_s);
+        return true;
     }
 
     int ersteVersion() const {
@@ -98,9 +88,13 @@ private:
         if (n && n->is_table()) {
             TomlTabelle st(*n->as_table(), zQuelle, zFehler);
             zK.derSchueler = SchuelerLesen(st, *zK.APODaten, ersteVersion(), true);
-        } else {
-            zK.derSchueler = std::make_unique<Schueler>(*zK.APODaten, ersteVersion());
+            return;
         }
+        if (n)
+            wurzel.melden("Schueler", u"Im Einzelmodus steht genau ein Schüler als [Schueler] da."_s);
+        else
+            wurzel.melden("mitListe", u"Im Einzelmodus braucht die Datei einen Schüler ([Schueler])."_s);
+        zK.derSchueler = std::make_unique<Schueler>(*zK.APODaten, ersteVersion());
     }
 
     void liste(TomlTabelle& wurzel) {
@@ -127,6 +121,10 @@ private:
 
     void tomlSchueler(TomlTabelle& t, const Listeneinstellungen& einstellungen) {
         einstellungenUebernehmen(einstellungen);
+        if (const toml::node* n = t.knoten("Schueler"); n && n->is_table()) {
+            t.melden("Schueler", u"Im Listenmodus stehen die Schüler als [[Schueler]] da."_s);
+            return;
+        }
         std::map<QString, Fundort> guids;
         for (TomlTabelle& st : t.tabellen("Schueler")) {
             auto s = SchuelerLesen(st, *zK.APODaten, zK.standardAPOVersion, false);

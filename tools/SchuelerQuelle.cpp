@@ -129,17 +129,24 @@ private:
         }
     }
 
+    // Courses beyond the last half-year are read all the same, so their own errors show too.
     void kurse(TomlTabelle& fachT, FachDaten& fd) {
         std::vector<TomlTabelle> tabellen = fachT.tabellen("Kurse");
-        if (static_cast<int>(tabellen.size()) > zH)
-            fachT.melden("Kurse", u"Es gibt nur %1 Halbjahre, also höchstens %1 Kurse."_s.arg(zH));
-        for (int i = 1; i <= zH; ++i) {
+        const int anzahl = static_cast<int>(tabellen.size());
+        if (anzahl > std::max(zH, 0))
+            fachT.melden(
+                "Kurse",
+                u"Der Katalog hat %1 Halbjahre nach der Sekundarstufe I, hier stehen aber %2 Kurse."_s
+                    .arg(std::max(zH, 0))
+                    .arg(anzahl));
+        for (int i = 1; i <= std::max(zH, anzahl); ++i) {
             auto kurs = std::make_unique<Kurs>();
-            if (i <= static_cast<int>(tabellen.size()))
+            if (i <= anzahl)
                 kursLesen(tabellen[i - 1], *kurs);
             else
                 kurs->vorhanden = false;
-            fd.KursEintragen(i, std::move(kurs));
+            if (i <= zH)
+                fd.KursEintragen(i, std::move(kurs));
         }
     }
 
