@@ -47,6 +47,7 @@ Schuelerauswahl::Schuelerauswahl(std::function<void()> weiter)
     Liste->horizontalHeader()->hide();
     Liste->verticalHeader()->hide();
     Liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Liste->verticalHeader()->setMinimumSectionSize(ZeilenHoehe);
     Liste->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
     Liste->setColumnWidth(0, Breite);
     // Identifier and regulation version ride along unseen.

@@ -73,10 +73,6 @@ QImage splash() {
     maler.drawText(QRectF(26, 136, 190, 40), Qt::AlignLeft | Qt::TextWordWrap,
                    u"Laufbahnplanung für die gymnasiale Oberstufe"_s);
 
-    // A faint ruled sheet behind the build number and the notice.
-    maler.setPen(QPen(QColor(200, 205, 215), 1));
-    for (int y = 212; y < 316; y += 18)
-        maler.drawLine(24, y, 376, y);
     return bild;
 }
 

@@ -1,0 +1,165 @@
+#include "ui/shell/Schuelerauswahl.h"
+#include "ui/SkriptDialoge.h"
+#include "ui/UiFixture.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QString BitteWaehlen = QStringLiteral("Bitte wähle deinen Namen aus.");
+
+class Auswahl : public testing::Test {
+protected:
+    void SetUp() override {
+        Oeffnen({QStringLiteral("Zander"), QStringLiteral("Albers"), QStringLiteral("Meier")});
+    }
+    void TearDown() override {
+        delete fenster.data();
+        uifixture::aufraeumen();
+    }
+
+    void Oeffnen(const QStringList& namen) {
+        uifixture::laden(uifixture::liste(namen));
+        fenster = new Schuelerauswahl([this] { ++weiter; });
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
+    }
+
+    QPoint Zeile(int i) const {
+        return fenster->Liste->visualRect(fenster->Liste->model()->index(i, 0)).center();
+    }
+
+    SkriptDialoge dialoge;
+    QPointer<Schuelerauswahl> fenster;
+    int weiter = 0;
+};
+
+TEST_F(Auswahl, ZeigtDieSchuelerInDateireihenfolge) {
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Ich bin ..."));
+    QTableWidget* liste = fenster->Liste;
+    ASSERT_EQ(liste->rowCount(), 3);
+    EXPECT_EQ(liste->item(0, 0)->text(), QStringLiteral("Zander, Vorname 0"));
+    EXPECT_EQ(liste->item(1, 0)->text(), QStringLiteral("Albers, Vorname 1"));
+    EXPECT_EQ(liste->item(2, 0)->text(), QStringLiteral("Meier, Vorname 2"));
+    EXPECT_EQ(liste->item(1, 1)->text(), Daten::dieSchuelerliste->Zeigen(1)->GUID);
+    EXPECT_EQ(liste->item(1, 2)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(liste->isColumnHidden(1));
+    EXPECT_TRUE(liste->isColumnHidden(2));
+    EXPECT_FALSE(liste->horizontalHeader()->isVisible());
+    EXPECT_EQ(liste->rowHeight(0), 16);
+    EXPECT_EQ(liste->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(liste->font().pixelSize(), 12);
+    EXPECT_EQ(fenster->NeuButton->text(), QStringLiteral("Neuer Schüler"));
+    EXPECT_EQ(fenster->WeiterButton->text(), QStringLiteral("Weiter"));
+    EXPECT_TRUE(fenster->WeiterButton->isDefault());
+    EXPECT_EQ(fenster->minimumWidth(), 370);
+    EXPECT_EQ(fenster->maximumWidth(), 370);
+    EXPECT_FALSE(fenster->windowFlags() & Qt::WindowCloseButtonHint);
+}
+
+TEST_F(Auswahl, DieKnoepfeBleibenBeimVergroessernUnten) {
+    const int flaeche = fenster->centralWidget()->height();
+    EXPECT_EQ(fenster->centralWidget()->width(), 370);
+    EXPECT_EQ(flaeche, 720);
+    EXPECT_EQ(fenster->WeiterButton->geometry(), QRect(230, 680, 120, 22));
+    EXPECT_EQ(fenster->NeuButton->geometry(), QRect(20, 680, 120, 22));
+    EXPECT_EQ(fenster->Liste->geometry(), QRect(0, 0, 370, 672));
+
+    fenster->resize(370, fenster->height() - 300);
+    QTRY_COMPARE(fenster->centralWidget()->height(), 420);
+    EXPECT_EQ(fenster->WeiterButton->y(), 380);
+    EXPECT_EQ(fenster->NeuButton->y(), 380);
+    EXPECT_EQ(fenster->Liste->height(), 372);
+}
+
+enum class Weg { Weiter, Doppelklick, Return };
+
+class AuswahlWeg : public Auswahl, public testing::WithParamInterface<Weg> {
+protected:
+    void Waehlen() {
+        switch (GetParam()) {
+        case Weg::Weiter:
+            QTest::mouseClick(fenster->WeiterButton, Qt::LeftButton);
+            break;
+        case Weg::Doppelklick:
+            QTest::mouseDClick(fenster->Liste->viewport(), Qt::LeftButton, {},
+                               Zeile(fenster->Liste->currentRow()));
+            break;
+        case Weg::Return:
+            QTest::keyClick(fenster->Liste, Qt::Key_Return);
+            break;
+        }
+    }
+};
+
+TEST_P(AuswahlWeg, UebergibtDenGewaehltenSchuelerDerListe) {
+    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {}, Zeile(1));
+    ASSERT_EQ(fenster->Liste->currentRow(), 1);
+    Waehlen();
+    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_EQ(weiter, 1);
+    // The list's own object, not a copy.
+    EXPECT_EQ(Daten::derSchueler, Daten::dieSchuelerliste->Zeigen(1));
+    EXPECT_TRUE(Daten::sprachenKorrekt);
+    QTRY_VERIFY(fenster.isNull());
+}
+
+TEST_P(AuswahlWeg, OhneAuswahlKommtDieBitteUndDasFensterBleibt) {
+    // Below the last row: a double click that hits no student.
+    if (GetParam() == Weg::Doppelklick)
+        QTest::mouseDClick(fenster->Liste->viewport(), Qt::LeftButton, {}, QPoint(50, 200));
+    else
+        Waehlen();
+    EXPECT_EQ(dialoge.warnungen, QStringList{BitteWaehlen});
+    EXPECT_EQ(weiter, 0);
+    EXPECT_EQ(Daten::derSchueler, nullptr);
+    EXPECT_TRUE(fenster->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wege, AuswahlWeg, testing::Values(Weg::Weiter, Weg::Doppelklick, Weg::Return),
+                         [](const testing::TestParamInfo<Weg>& info) {
+                             switch (info.param) {
+                             case Weg::Weiter:
+                                 return "Weiter";
+                             case Weg::Doppelklick:
+                                 return "Doppelklick";
+                             case Weg::Return:
+                                 break;
+                             }
+                             return "Return";
+                         });
+
+TEST_F(Auswahl, NeuerSchuelerIstNeuUndNichtInDerListe) {
+    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {}, Zeile(0));
+    QTest::mouseClick(fenster->NeuButton, Qt::LeftButton);
+    EXPECT_EQ(weiter, 1);
+    ASSERT_NE(Daten::derSchueler, nullptr);
+    const Schueler& s = *Daten::derSchueler;
+    EXPECT_TRUE(s.Neu);
+    EXPECT_EQ(s.GUID.size(), 17);
+    EXPECT_EQ(s.Basis.APOVersion, BasisEinstellungen::standardAPOVersion);
+    EXPECT_TRUE(s.Basis.Name.isEmpty());
+    EXPECT_EQ(s.Basis.Sprachen->Anzahl(), 0);
+    EXPECT_FALSE(s.istGeaendert);
+    EXPECT_FALSE(Daten::sprachenKorrekt);
+    for (int i = 0; i <= Daten::dieSchuelerliste->Max(); ++i)
+        EXPECT_NE(Daten::dieSchuelerliste->Zeigen(i), Daten::derSchueler);
+    EXPECT_EQ(Daten::dieSchuelerliste->Max(), 2);
+}
+
+TEST_F(Auswahl, EineLeereListeErlaubtNurEinenNeuenSchueler) {
+    delete fenster.data();
+    uifixture::aufraeumen();
+    Oeffnen({});
+    EXPECT_EQ(fenster->Liste->rowCount(), 0);
+    QTest::mouseClick(fenster->WeiterButton, Qt::LeftButton);
+    EXPECT_EQ(dialoge.warnungen, QStringList{BitteWaehlen});
+    QTest::mouseClick(fenster->NeuButton, Qt::LeftButton);
+    EXPECT_EQ(weiter, 1);
+    EXPECT_TRUE(Daten::derSchueler->Neu);
+}
+
+} // namespace

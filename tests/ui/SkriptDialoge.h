@@ -1,0 +1,87 @@
+#pragma once
+
+#include "ui/shell/DialogAnbieter.h"
+#include "ui/shell/Modales.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QStringList>
+#include <deque>
+#include <gtest/gtest.h>
+#include <vector>
+
+// Answers every modal dialog from a script and records what was asked. A question or file dialog
+// without a scripted answer fails the test and is answered as if cancelled; nothing ever blocks.
+class SkriptDialoge final : public DialogAnbieter {
+public:
+    struct Frage {
+        QString titel, meldung, erklaerung;
+    };
+    struct Menuebild {
+        QStringList eintraege;
+        QStringList angehakt;
+    };
+
+    SkriptDialoge() { Modales::AnbieterSetzen(this); }
+    ~SkriptDialoge() override { Modales::AnbieterSetzen(nullptr); }
+    SkriptDialoge(const SkriptDialoge&) = delete;
+    SkriptDialoge& operator=(const SkriptDialoge&) = delete;
+
+    void Warnung(const QString& text) override { warnungen << text; }
+
+    bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) override {
+        fragen.push_back({titel, meldung, erklaerung});
+        if (antworten.empty()) {
+            ADD_FAILURE() << "unerwartete Frage: " << meldung.toStdString();
+            return false;
+        }
+        const bool ja = antworten.front();
+        antworten.pop_front();
+        return ja;
+    }
+
+    QString DateiOeffnen(const Dateidialog& dialog) override { return datei(dialog); }
+    QString DateiSpeichern(const Dateidialog& dialog) override { return datei(dialog); }
+
+    // Chooses the scripted item by its text; with nothing scripted the menu is dismissed.
+    QAction* Menue(QMenu& menue, const QPoint&) override {
+        Menuebild bild;
+        for (QAction* a : menue.actions()) {
+            const QString text = QString(a->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            bild.eintraege << text;
+            if (a->isChecked())
+                bild.angehakt << text;
+        }
+        menues.push_back(bild);
+        if (menueWahl.empty())
+            return nullptr;
+        const QString wahl = menueWahl.front();
+        menueWahl.pop_front();
+        const int i = static_cast<int>(bild.eintraege.indexOf(wahl));
+        if (i < 0) {
+            ADD_FAILURE() << "kein Menüeintrag " << wahl.toStdString();
+            return nullptr;
+        }
+        return menue.actions().at(i);
+    }
+
+    QStringList warnungen;
+    std::vector<Frage> fragen;
+    std::deque<bool> antworten;
+    std::vector<Dateidialog> dateidialoge;
+    std::deque<QString> dateien;
+    std::vector<Menuebild> menues;
+    std::deque<QString> menueWahl;
+
+private:
+    QString datei(const Dateidialog& dialog) {
+        dateidialoge.push_back(dialog);
+        if (dateien.empty()) {
+            ADD_FAILURE() << "unerwarteter Dateidialog: " << dialog.titel.toStdString();
+            return {};
+        }
+        const QString gewaehlt = dateien.front();
+        dateien.pop_front();
+        return gewaehlt;
+    }
+};

@@ -1,0 +1,194 @@
+#include "ui/shell/Startablauf.h"
+#include "ui/SkriptDialoge.h"
+#include "ui/UiFixture.h"
+#include "ui/shell/FileTypes.h"
+#include "ui/shell/Schuelerauswahl.h"
+#include "ui/shell/VORKAlite.h"
+#include "ui/wizard/Assistentneu.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QTemporaryDir>
+
+namespace {
+
+using Ergebnis = Startablauf::Ergebnis;
+
+// Whether the system folders the search also looks in hold a configuration; the tests that need
+// the search to come up empty cannot run then.
+bool systemHatKonfiguration() {
+    const QStringList orte = Daten::Suchorte(QStringLiteral("/nonexistent"));
+    return std::any_of(orte.begin() + 1, orte.end(), [](const QString& o) { return QFileInfo::exists(o); });
+}
+
+class Start : public testing::Test {
+protected:
+    void SetUp() override { ablauf.SplashDauerSetzen(0); }
+    void TearDown() override { uifixture::aufraeumen(); }
+
+    QString datei(const QByteArray& inhalt, const QString& name = QStringLiteral("VORKAlite.vkl")) {
+        const QString pfad = ordner.filePath(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    }
+
+    static bool selectionOffen() {
+        const QWidgetList fenster = QApplication::topLevelWidgets();
+        return std::any_of(fenster.begin(), fenster.end(),
+                           [](QWidget* w) { return qobject_cast<Schuelerauswahl*>(w) && w->isVisible(); });
+    }
+
+    QTemporaryDir ordner;
+    SkriptDialoge dialoge;
+    Startablauf ablauf{ordner.path()};
+};
+
+TEST_F(Start, DieDateiNebenDemProgrammOeffnetImEinzelmodusDenAssistenten) {
+    uifixture::schreiben(uifixture::einzel(), ordner.path());
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
+    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.dateidialoge.empty());
+    ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
+    EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->DerSchueler(), Daten::derSchueler);
+    EXPECT_EQ(Daten::DatenFolder,
+              QFileInfo(ordner.filePath(QStringLiteral("VORKAlite.vkl"))).absoluteFilePath());
+    EXPECT_FALSE(selectionOffen());
+}
+
+TEST_F(Start, EineListeOeffnetDieAuswahl) {
+    uifixture::schreiben(uifixture::liste({QStringLiteral("A")}), ordner.path());
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
+    EXPECT_TRUE(selectionOffen());
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
+}
+
+TEST_F(Start, OhneDateiFragtDerDialogUndAbbrechenBeendet) {
+    if (systemHatKonfiguration())
+        GTEST_SKIP() << "a configuration lies in the system's applications folder";
+    dialoge.dateien.push_back(QString());
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
+    ASSERT_EQ(dialoge.dateidialoge.size(), 1u);
+    const Dateidialog& d = dialoge.dateidialoge.front();
+    EXPECT_EQ(d.titel, QStringLiteral("VORKAlite-Datei öffnen"));
+    EXPECT_EQ(d.hinweis, QStringLiteral("Wo ist die Konfigurationsdatei VORKAlite.vkl?"));
+    EXPECT_EQ(d.aktion, QStringLiteral("Öffnen"));
+    EXPECT_EQ(d.abbrechen, QStringLiteral("Abbrechen"));
+    EXPECT_EQ(d.filter, QStringLiteral("VORKALite-Datei (*.vkl)"));
+    EXPECT_EQ(dialoge.warnungen,
+              QStringList{QStringLiteral("Die Konfigurationsdatei für VORKALite wurde nicht gefunden.")});
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
+}
+
+TEST_F(Start, DerDialogFuehrtZuEinerDateiOderInsLeere) {
+    if (systemHatKonfiguration())
+        GTEST_SKIP() << "a configuration lies in the system's applications folder";
+    QTemporaryDir woanders;
+    const QString gefunden =
+        uifixture::schreiben(uifixture::einzel(), woanders.path(), QStringLiteral("schule.vkl"));
+
+    dialoge.dateien.push_back(woanders.filePath(QStringLiteral("fehlt.vkl")));
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
+    EXPECT_EQ(dialoge.warnungen,
+              QStringList{QStringLiteral("Die Konfigurationsdatei für VORKALite wurde nicht gefunden.")});
+
+    dialoge.dateien.push_back(gefunden);
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
+    EXPECT_EQ(uifixture::offeneAssistenten().size(), 1);
+}
+
+TEST_F(Start, FalscheVersionWirdGemeldet) {
+    QByteArray inhalt = KonfigurationSchreiben(uifixture::einzel());
+    inhalt[1] = 11;
+    datei(inhalt);
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
+    EXPECT_EQ(dialoge.warnungen,
+              QStringList{QStringLiteral("Diese Version der Konfigurationsdatei für VORKALite kann von "
+                                         "diesem Programm nicht bearbeitet werden.")});
+    EXPECT_EQ(Daten::APODaten, nullptr);
+}
+
+TEST_F(Start, EineAbgeschnitteneDateiWirdMitIhremNamenGemeldetUndNichtsGeladen) {
+    const QByteArray ganz = KonfigurationSchreiben(uifixture::einzel());
+    const QString pfad = datei(ganz.left(ganz.size() / 2));
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
+    ASSERT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_TRUE(dialoge.warnungen.at(0).startsWith(
+        QStringLiteral("Die Konfigurationsdatei »%1« kann nicht geladen werden.\n")
+            .arg(QFileInfo(pfad).absoluteFilePath())))
+        << dialoge.warnungen.at(0).toStdString();
+    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("Byte")));
+    EXPECT_EQ(Daten::APODaten, nullptr);
+    EXPECT_EQ(Daten::derSchueler, nullptr);
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
+}
+
+TEST_F(Start, EinDokumentUeberspringtDieSuche) {
+    // A copy next to the program is not looked at when a document is named.
+    uifixture::schreiben(uifixture::liste({QStringLiteral("A")}), ordner.path());
+    QTemporaryDir woanders;
+    const QString dokument =
+        uifixture::schreiben(uifixture::einzel(), woanders.path(), QStringLiteral("x.vkl"));
+    EXPECT_EQ(ablauf.Ausfuehren(dokument), Ergebnis::Geoeffnet);
+    EXPECT_FALSE(Daten::mitListe);
+    EXPECT_EQ(uifixture::offeneAssistenten().size(), 1);
+}
+
+TEST_F(Start, EinFehlendesDokumentKannNichtGeoeffnetWerden) {
+    EXPECT_EQ(ablauf.Ausfuehren(ordner.filePath(QStringLiteral("weg.vkl"))), Ergebnis::Beenden);
+    EXPECT_EQ(dialoge.warnungen, QStringList{QStringLiteral(
+                                     "Die Konfigurationsdatei für VORKALite konnte nicht geöffnet werden.")});
+    EXPECT_TRUE(dialoge.dateidialoge.empty());
+}
+
+TEST_F(Start, EineWahldateiWirdAbgelehnt) {
+    // It starts like a configuration; the loader must never see it.
+    const QString wahl =
+        datei(KonfigurationSchreiben(uifixture::einzel()), QStringLiteral("VORKAlite Müßig,Jörg.VKW"));
+    EXPECT_EQ(ablauf.Ausfuehren(wahl), Ergebnis::Beenden);
+    ASSERT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QFileInfo(wahl).absoluteFilePath()));
+    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("Wahldatei")));
+    EXPECT_EQ(Daten::APODaten, nullptr);
+}
+
+TEST_F(Start, FehlendePrueflistenWerdenAlsKonfigurationsfehlerGemeldet) {
+    // The plain fixture has no lists 311, 55 and 56.
+    uifixture::schreiben(fixture::einzel(), ordner.path());
+    EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
+    ASSERT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("311")))
+        << dialoge.warnungen.at(0).toStdString();
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
+}
+
+TEST_F(Start, EinZweitesDokumentWirdAbgelehntSolangeEinFensterArbeitet) {
+    uifixture::schreiben(uifixture::einzel(), ordner.path());
+    ASSERT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
+    Schueler* erster = Daten::derSchueler;
+    QTemporaryDir woanders;
+    const QString zweites = uifixture::schreiben(uifixture::liste({QStringLiteral("B")}), woanders.path());
+
+    EXPECT_EQ(ablauf.Ausfuehren(zweites), Ergebnis::Abgelehnt);
+    EXPECT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_EQ(Daten::derSchueler, erster);
+    EXPECT_FALSE(Daten::mitListe);
+}
+
+TEST_F(Start, DieAnwendungNimmtDokumenteAlsOeffnenEreignisEntgegen) {
+    auto* app = static_cast<VORKAlite*>(QCoreApplication::instance());
+    app->Ablauf().SplashDauerSetzen(0);
+    const QString wahl = datei(QByteArray("\0\x0c", 2), QStringLiteral("x.vkw"));
+    EXPECT_EQ(uifixture::beendetMit([&] {
+                  QFileOpenEvent ereignis(wahl);
+                  QCoreApplication::sendEvent(app, &ereignis);
+              }),
+              0);
+    ASSERT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("Wahldatei")));
+}
+
+} // namespace
