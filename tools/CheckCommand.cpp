@@ -4,6 +4,7 @@
 #include "rules/Aktualisieren.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefliste.h"
+#include "rules/Rasterspeicher.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 #include "tools/Befehle.h"
@@ -85,12 +86,13 @@ std::vector<Tafel> pruefen(Schueler& schueler) {
             u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
                 schueler.Basis.APOVersion));
     const auto lauflisten = PanelLauflisten(*apo);
+    Rasterspeicher speicher(*apo);
     std::vector<Tafel> tafeln;
     for (std::size_t i = 0; i < lauflisten.size(); ++i) {
         Tafel t;
         t.id = PanelListen[i];
         t.name = apo->PrueflistenZeigenByID(t.id)->Bezeichnung;
-        t.meldungen = Aktualisieren(schueler, *lauflisten[i]);
+        t.meldungen = Aktualisieren(schueler, *lauflisten[i], &speicher);
         t.fehlermenge = schueler.Basis.Fehlermenge.Ausgeben();
         tafeln.push_back(std::move(t));
     }

@@ -8,10 +8,11 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste) {
+std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste,
+                                        Rasterspeicher* speicher) {
     FehlermengeLeeren(schueler);
     schueler.Basis.GeprueftMenge.Leeren();
-    Pruefen(schueler, laufliste);
+    Pruefen(schueler, laufliste, speicher);
     std::vector<Pruefmeldung> meldungen;
     const Menge fehler = Fehlermenge(schueler);
     for (int i = 1; i <= fehler.Anzahl(); ++i) {

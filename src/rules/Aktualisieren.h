@@ -7,6 +7,7 @@
 
 class APOGost;
 class Pruefliste;
+class Rasterspeicher;
 class Schueler;
 
 // One message of a check panel: the error number, its full text and whether it is a warning.
@@ -19,7 +20,9 @@ struct Pruefmeldung {
 
 // A check panel's refresh: empties the error set and the set of run lists, walks the run list
 // and returns the non-empty message of every recorded error number, in the order they arose.
-std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste);
+// Callers that refresh again and again pass the store of decoded grids of the student's version.
+std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste,
+                                        Rasterspeicher* speicher = nullptr);
 
 // The check lists the wizard's four panels start from: subjects, written exams, career, Abitur.
 inline constexpr std::array<int, 4> PanelListen{310, 311, 55, 56};

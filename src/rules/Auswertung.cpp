@@ -1,13 +1,16 @@
 #include "rules/Auswertung.h"
 
 #include "regulation/APOGost.h"
+#include "rules/Faecherauswahl.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Kursraster.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
+#include "rules/Rasterspeicher.h"
 #include "student/Schueler.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -59,14 +62,31 @@ QString nachDoppelpunkt(const QString& s) {
     return i < 0 ? s : s.mid(i + 1);
 }
 
+// Which of the half-years 0 to 7 a grid requires, as bits; the same test as Menge::Enthalten of
+// each number, without building a text for every one.
+unsigned halbjahrMaske(const Menge& halbjahre) {
+    unsigned maske = 0;
+    const QString& text = halbjahre.Ausgeben();
+    qsizetype start = 0;
+    for (qsizetype ende = text.indexOf(u',', 1); ende >= 0; ende = text.indexOf(u',', start + 1)) {
+        const QStringView element = QStringView(text).mid(start + 1, ende - start - 1);
+        if (element.size() == 1 && element[0] >= u'0' && element[0] <= u'7')
+            maske |= 1u << (element[0].unicode() - u'0');
+        start = ende;
+    }
+    return maske;
+}
+
 // The evaluators of one call share a nesting depth, so a text of a thousand brackets costs a
 // bounded stack whichever evaluator it passes through.
 class Auswerter {
 public:
-    explicit Auswerter(const Schueler& schueler) : zSchueler(schueler), zAPO(versionVon(schueler)) {}
+    Auswerter(const Schueler& schueler, Rasterspeicher* speicher)
+        : zSchueler(schueler), zAPO(versionVon(schueler)), zAlleFaecher(zAPO.APOFaecher()),
+          zSpeicher(speicher && &speicher->Version() == &zAPO ? speicher : nullptr) {}
 
-    Menge fachMenge(const Kursraster& raster) const;
-    Menge menge(QString& s);
+    Faecherauswahl fachMenge(const Kursraster& raster) const;
+    Faecherauswahl menge(QString& s);
     float zahl(QString& s);
     bool pruefe(QString s);
 
@@ -81,9 +101,12 @@ private:
         int& zTiefe;
     };
 
-    Menge halbjahrMenge(const Kursraster& raster, int h) const;
-    Menge mengenFaktor(QString& s);
-    Menge mengenTerm(QString& s);
+    Faecherauswahl sekIMenge(const Kursraster& raster) const;
+    Faecherauswahl halbjahrMenge(const Kursraster& raster, const std::vector<const FachDaten*>& kandidaten,
+                                 int h) const;
+    Faecherauswahl nurVersionsfaecher(const Faecherauswahl& treffer) const;
+    Faecherauswahl mengenFaktor(QString& s);
+    Faecherauswahl mengenTerm(QString& s);
     float zahlFaktor(QString& s, float vorher);
     float zahlTerm(QString& s, float& faktor);
     bool glieder(QString& s, bool abbruchBei);
@@ -93,82 +116,105 @@ private:
 
     const Schueler& zSchueler;
     const APOGost& zAPO;
+    const Faecherauswahl zAlleFaecher;
+    // Grids decoded by earlier refreshes; only when it belongs to the student's version.
+    Rasterspeicher* zSpeicher;
     int zTiefe = 0;
 };
 
-Menge Auswerter::fachMenge(const Kursraster& raster) const {
+// The subjects that match in every required half-year, in the order of the version's subjects.
+// Intersecting the matches of the half-years first and the version's subjects last gives the same
+// set as starting from the version's subjects, with far fewer comparisons.
+Faecherauswahl Auswerter::fachMenge(const Kursraster& raster) const {
     const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
     if (raster.Halbjahre.Leer()) {
-        Menge ergebnis;
+        Faecherauswahl ergebnis;
         for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
             const FachDaten* fd = laufbahn.FachdatenZeigen(i);
             if (raster.FachMoeglich(*fd))
-                ergebnis.Einfuegen(fd->Fachkuerzel);
+                ergebnis.einfuegen(fd->Fachkuerzel);
         }
         return ergebnis;
     }
-    Menge ergebnis = zAPO.APOFaecher().Clone();
-    for (int h = 0; h <= 7; ++h)
-        if (raster.Halbjahre.Enthalten(h))
-            ergebnis.Schnitt(halbjahrMenge(raster, h));
+    const unsigned maske = halbjahrMaske(raster.Halbjahre);
+    if (maske & (1u << 7))
+        return {};
+    if (maske == 0)
+        return zAlleFaecher;
+    // A course can only match when its subject is one of the grid's subjects.
+    std::vector<const FachDaten*> kandidaten;
+    for (int i = 0; i <= laufbahn.FachdatenMax(); ++i)
+        if (raster.Faecher.Enthalten(laufbahn.FachdatenZeigen(i)->Fachkuerzel))
+            kandidaten.push_back(laufbahn.FachdatenZeigen(i));
+    Faecherauswahl treffer =
+        (maske & 1u) ? sekIMenge(raster) : halbjahrMenge(raster, kandidaten, std::countr_zero(maske));
+    for (int h = std::countr_zero(maske) + 1; h <= 6; ++h)
+        if (maske & (1u << h))
+            treffer.schnitt(halbjahrMenge(raster, kandidaten, h));
+    return nurVersionsfaecher(treffer);
+}
+
+Faecherauswahl Auswerter::nurVersionsfaecher(const Faecherauswahl& treffer) const {
+    Faecherauswahl ergebnis = zAlleFaecher;
+    ergebnis.schnitt(treffer);
     return ergebnis;
 }
 
-// Half-year 0 is lower secondary school; half-year 7 selects nothing.
-Menge Auswerter::halbjahrMenge(const Kursraster& raster, int h) const {
-    Menge x;
-    if (h == 0) {
-        const Fremdsprachen& sprachen = *zSchueler.Basis.Sprachen;
-        for (int i = 1; i <= sprachen.Anzahl(); ++i)
-            if (raster.SekIKursMoeglich(*sprachen.ZeigeSprache(i)))
-                x.Einfuegen(sprachen.ZeigeSprache(i)->Fach);
-        return x;
-    }
-    if (h == 7)
-        return x;
-    const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
-    for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
-        const FachDaten* fd = laufbahn.FachdatenZeigen(i);
-        if (raster.KursMoeglich(fd->Fachkuerzel, fd->KursZeigen(h)))
-            x.Einfuegen(fd->Fachkuerzel);
-    }
+// The languages of lower secondary school stand for half-year 0.
+Faecherauswahl Auswerter::sekIMenge(const Kursraster& raster) const {
+    Faecherauswahl x;
+    const Fremdsprachen& sprachen = *zSchueler.Basis.Sprachen;
+    for (int i = 1; i <= sprachen.Anzahl(); ++i)
+        if (raster.SekIKursMoeglich(*sprachen.ZeigeSprache(i)))
+            x.einfuegen(sprachen.ZeigeSprache(i)->Fach);
     return x;
 }
 
-Menge Auswerter::menge(QString& s) {
+Faecherauswahl Auswerter::halbjahrMenge(const Kursraster& raster,
+                                        const std::vector<const FachDaten*>& kandidaten, int h) const {
+    Faecherauswahl x;
+    for (const FachDaten* fd : kandidaten)
+        if (raster.KursMoeglich(fd->Fachkuerzel, fd->KursZeigen(h)))
+            x.einfuegen(fd->Fachkuerzel);
+    return x;
+}
+
+Faecherauswahl Auswerter::menge(QString& s) {
     const Ebene ebene(zTiefe);
-    Menge ergebnis;
+    Faecherauswahl ergebnis;
     if (ebene.zuTief())
         return ergebnis;
     QChar op = u'+';
     while (true) {
-        const Menge t = mengenTerm(s);
+        const Faecherauswahl t = mengenTerm(s);
         if (op == u'+')
-            ergebnis.MengeEinfuegen(t);
+            ergebnis.vereinigen(t);
         else
-            ergebnis.MengeEntnehmen(t);
+            ergebnis.abziehen(t);
         if (s.isEmpty() || !istAdditiv(s.front()))
             return ergebnis;
         op = erstesZeichenNehmen(s);
     }
 }
 
-Menge Auswerter::mengenTerm(QString& s) {
-    Menge t = zAPO.APOFaecher().Clone();
-    while (true) {
-        t.Schnitt(mengenFaktor(s));
-        if (!beginntMitZeichen(s, u'*'))
-            return t;
+// A term starts from all subjects of the version and keeps what every factor holds.
+Faecherauswahl Auswerter::mengenTerm(QString& s) {
+    Faecherauswahl t = mengenFaktor(s);
+    while (beginntMitZeichen(s, u'*')) {
         s.remove(0, 1);
+        t.schnitt(mengenFaktor(s));
     }
+    return nurVersionsfaecher(t);
 }
 
-Menge Auswerter::mengenFaktor(QString& s) {
+Faecherauswahl Auswerter::mengenFaktor(QString& s) {
     if (beginntMitZeichen(s, u'(')) {
         QString teil;
         Eingeklammert(s, teil);
         return menge(teil);
     }
+    if (zSpeicher)
+        return fachMenge(zSpeicher->Decodiere(s));
     Kursraster raster(zAPO);
     raster.Decodiere(s);
     return fachMenge(raster);
@@ -211,7 +257,7 @@ float Auswerter::zahlFaktor(QString& s, float vorher) {
         const bool istMenge = s.front() == u'[';
         QString teil;
         Eingeklammert(s, teil);
-        return istMenge ? static_cast<float>(menge(teil).Anzahl()) : zahl(teil);
+        return istMenge ? static_cast<float>(menge(teil).anzahl()) : zahl(teil);
     }
     return static_cast<float>(LiesZahl(s));
 }
@@ -273,15 +319,15 @@ bool Auswerter::glieder(QString& s, bool abbruchBei) {
 }
 
 bool Auswerter::mengenVergleich(QString& s) {
-    const Menge links = menge(s);
+    const Faecherauswahl links = menge(s);
     const QChar vergleich = erstesZeichenNehmen(s);
-    const Menge rechts = menge(s);
+    const Faecherauswahl rechts = menge(s);
     if (vergleich == u'<')
-        return MengenOperationen::Teilmenge(links, rechts);
+        return links.teilmengeVon(rechts);
     if (vergleich == u'=')
-        return MengenOperationen::Gleich(links, rechts);
+        return links.teilmengeVon(rechts) && rechts.teilmengeVon(links);
     if (vergleich == u'>')
-        return MengenOperationen::Teilmenge(rechts, links);
+        return rechts.teilmengeVon(links);
     return false;
 }
 
@@ -301,8 +347,9 @@ bool Auswerter::zahlenVergleich(QString& s) {
 // The walk over a run list: calls, jumps to labels, and what it records in the student's sets.
 class Durchlauf {
 public:
-    Durchlauf(Schueler& schueler, const Pruefliste& laufliste)
-        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler), zAPO(versionVon(schueler)) {}
+    Durchlauf(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher)
+        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler, speicher), zAPO(versionVon(schueler)) {
+    }
 
     void laufen();
 
@@ -404,15 +451,15 @@ void Durchlauf::fehler(int nummer) {
 } // namespace
 
 Menge FachMenge(const Schueler& schueler, const Kursraster& raster) {
-    return Auswerter(schueler).fachMenge(raster);
+    return Auswerter(schueler, nullptr).fachMenge(raster).alsMenge();
 }
 
 Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck) {
-    return Auswerter(schueler).menge(ausdruck);
+    return Auswerter(schueler, nullptr).menge(ausdruck).alsMenge();
 }
 
 float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
-    return Auswerter(schueler).zahl(ausdruck);
+    return Auswerter(schueler, nullptr).zahl(ausdruck);
 }
 
 int Ganzzahl(float x) {
@@ -427,9 +474,9 @@ bool BereitsGeprueft(const Schueler& schueler, int liste) {
 }
 
 bool Pruefe(const Schueler& schueler, QString bedingung) {
-    return Auswerter(schueler).pruefe(std::move(bedingung));
+    return Auswerter(schueler, nullptr).pruefe(std::move(bedingung));
 }
 
-void Pruefen(Schueler& schueler, const Pruefliste& laufliste) {
-    Durchlauf(schueler, laufliste).laufen();
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher) {
+    Durchlauf(schueler, laufliste, speicher).laufen();
 }

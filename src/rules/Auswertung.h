@@ -6,6 +6,7 @@
 
 class Kursraster;
 class Pruefliste;
+class Rasterspeicher;
 class Schueler;
 
 // The regulation's expressions and checks evaluated against one student and the student's
@@ -33,5 +34,6 @@ int Ganzzahl(float x);
 bool BereitsGeprueft(const Schueler& schueler, int liste);
 bool Pruefe(const Schueler& schueler, QString bedingung);
 // Walks a run list and adds the failed checks and the group markers to the student's error set.
-// Empties nothing; see Aktualisieren for the refresh of a check panel.
-void Pruefen(Schueler& schueler, const Pruefliste& laufliste);
+// Empties nothing; see Aktualisieren for the refresh of a check panel. A store of decoded grids
+// spares decoding the same grid texts on every walk; one of another version is not used.
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher = nullptr);

@@ -1,0 +1,60 @@
+// The rule engine on every click of the wizard: one refresh of each panel's run list for a student
+// with a full six-half-year career, the hour statistics, and loading the configuration.
+
+#include "../tests/support/RegelFixture.h"
+
+#include "rules/Aktualisieren.h"
+#include "rules/Rasterspeicher.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct Stand {
+    Konfiguration konfiguration = regel::konfiguration();
+    Schueler& schueler = *konfiguration.derSchueler;
+    std::array<std::unique_ptr<Pruefliste>, 4> lauflisten = PanelLauflisten(*schueler.AktuelleAPO());
+    Rasterspeicher speicher{*schueler.AktuelleAPO()};
+};
+
+Stand& stand() {
+    static Stand s;
+    return s;
+}
+
+// Second argument 1: with the store of decoded grids that the wizard keeps, as on every click after
+// the first; 0: decoding every grid afresh.
+void BM_Aktualisieren(benchmark::State& state) {
+    Stand& s = stand();
+    const Pruefliste& lauf = *s.lauflisten.at(state.range(0));
+    Rasterspeicher* speicher = state.range(1) ? &s.speicher : nullptr;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Aktualisieren(s.schueler, lauf, speicher));
+    state.SetLabel(u"Liste %1, %2 Prüfungen"_s.arg(PanelListen.at(state.range(0)))
+                       .arg(lauf.PruefungMax() + 1)
+                       .toStdString());
+}
+BENCHMARK(BM_Aktualisieren)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+void BM_ErmittleStundenStatistik(benchmark::State& state) {
+    Stand& s = stand();
+    for (auto _ : state) {
+        s.schueler.ErmittleStundenStatistik();
+        benchmark::DoNotOptimize(s.schueler.Stunden.StundenAlle);
+    }
+}
+BENCHMARK(BM_ErmittleStundenStatistik)->Unit(benchmark::kMicrosecond);
+
+void BM_KonfigurationLesen(benchmark::State& state) {
+    const QByteArray bytes = KonfigurationSchreiben(stand().konfiguration);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(KonfigurationLesen(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_KonfigurationLesen)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
