@@ -154,7 +154,7 @@ TEST_P(AssistentSicht, EinleitungUndKontrollkaestchenFolgenDemSchueler) {
     EXPECT_EQ(!s.CheckBoxSprachen->isHidden(), f.checkbox);
     EXPECT_EQ(s.CheckBoxSprachen->isChecked(), f.sprachenKorrekt);
     EXPECT_EQ(s.TextLabelAlt->text().startsWith(QStringLiteral("Überprüfe noch einmal")), f.nochEinmal);
-    if (f.nochEinmal)
+    if (f.nochEinmal) {
         EXPECT_EQ(
             s.TextLabelAlt->text(),
             QStringLiteral(
@@ -163,6 +163,7 @@ TEST_P(AssistentSicht, EinleitungUndKontrollkaestchenFolgenDemSchueler) {
                 Nbsp +
                 QStringLiteral("I belegt hast.\n\nWenn aus deiner Sicht Daten fehlen oder vorhandene Daten "
                                "fehlerhaft sind, solltest du nach Möglichkeit Korrekturen vornehmen."));
+    }
     EXPECT_EQ(s.TextFieldName->isReadOnly(), !f.neu);
     EXPECT_EQ(s.TextFieldVorname->isReadOnly(), !f.neu);
 }

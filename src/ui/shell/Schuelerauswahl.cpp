@@ -7,8 +7,8 @@
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
 
+#include <QEvent>
 #include <QHeaderView>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>

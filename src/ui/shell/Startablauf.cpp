@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -80,7 +81,7 @@ QString Startablauf::Suchen() const {
     dialog.filter = FileTypes::VORKAlite().Filter();
     dialog.ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString gewaehlt = Modales::DateiOeffnen(dialog);
-    return QFileInfo::exists(gewaehlt) ? gewaehlt : QString();
+    return QFileInfo(gewaehlt).isFile() ? gewaehlt : QString();
 }
 
 Ergebnis Startablauf::Laden(const QString& datei) const {

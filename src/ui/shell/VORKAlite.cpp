@@ -4,6 +4,7 @@
 #include "ui/shell/Modales.h"
 
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,6 +14,9 @@ VORKAlite::VORKAlite(int& argc, char** argv)
     setApplicationName(u"VORKAlite"_s);
     setOrganizationDomain(u"vorkalite.de"_s);
     setApplicationVersion(QStringLiteral(VORKA_VERSION));
+    // Lets the desktop match the windows with the installed entry and its icon.
+    setDesktopFileName(u"de.vorkalite.VORKAlite"_s);
+    setWindowIcon(QIcon(u":/vorkalite.png"_s));
 }
 
 void VORKAlite::Starten(const QStringList& argumente) {

@@ -2,6 +2,7 @@
 
 #include "config/Daten.h"
 #include "regulation/APOGost.h"
+#include "rules/Aktualisieren.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefliste.h"
 #include "student/Schueler.h"
@@ -96,16 +97,10 @@ void Assistentneu::Zentrieren() {
 
 void Assistentneu::PrueflistenBauen() {
     const APOGost& apo = *zSchueler.AktuelleAPO();
-    Menge start;
-    const auto laufliste = [&](int id) {
-        start.Leeren();
-        start.Einfuegen(id);
-        return std::make_unique<Pruefliste>(u"Hauptliste"_s, 9999, start, apo);
-    };
-    zFachPruefliste = laufliste(310);
-    zKlausurPruefliste = laufliste(311);
-    zQualifikationPruefliste = laufliste(55);
-    zAbiturPruefliste = laufliste(56);
+    zFachPruefliste = Hauptliste(apo, 310);
+    zKlausurPruefliste = Hauptliste(apo, 311);
+    zQualifikationPruefliste = Hauptliste(apo, 55);
+    zAbiturPruefliste = Hauptliste(apo, 56);
 }
 
 void Assistentneu::TitelSetzen() {

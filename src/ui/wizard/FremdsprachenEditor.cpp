@@ -64,7 +64,7 @@ void FremdsprachenEditor::ZeileBauen(Seite& seite, int i) {
 
     // The first-class menu is the same ten classes for every language; only its check mark moves.
     for (int k = 1; k <= Klassen; ++k)
-        z.von->Menue->addAction(klassenText(k))->setCheckable(true);
+        z.von->Popup->addAction(klassenText(k))->setCheckable(true);
 
     z.fach->MausGedrueckt = [this, i] { return SekIFach_MouseDown(i); };
     z.von->MausGedrueckt = [this, i] { return SpracheVon_MouseDown(i); };
@@ -126,7 +126,7 @@ bool FremdsprachenEditor::SekIFach_MouseDown(int i) {
     rest.MengeEntnehmen(zSchueler.Basis.Sprachen->FachMenge());
     if (rest.Leer())
         return true;
-    QMenu* menue = SekIFach(i)->Menue;
+    QMenu* menue = SekIFach(i)->Popup;
     menue->clear();
     const APODatei& katalog = zSchueler.Katalog();
     for (int j = 0; j <= katalog.FaecherMax(); ++j) {
@@ -149,7 +149,7 @@ bool FremdsprachenEditor::SpracheVon_MouseDown(int i) {
     const SprachKurs* s = zSchueler.LiefereSprache(i);
     if (i > Anzahl() || !s)
         return true;
-    const QList<QAction*> eintraege = SpracheVon(i)->Menue->actions();
+    const QList<QAction*> eintraege = SpracheVon(i)->Popup->actions();
     for (int k = 1; k <= eintraege.size(); ++k)
         eintraege.at(k - 1)->setChecked(k == s->SIVon);
     return false;
@@ -169,7 +169,7 @@ bool FremdsprachenEditor::SpracheBis_MouseDown(int i) {
     const SprachKurs* s = zSchueler.LiefereSprache(i);
     if (!s)
         return true;
-    QMenu* menue = SpracheBis(i)->Menue;
+    QMenu* menue = SpracheBis(i)->Popup;
     menue->clear();
     for (int k = s->SIVon; k <= Klassen; ++k) {
         QAction* eintrag = menue->addAction(klassenText(k));

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-PopupKnopf::PopupKnopf(QWidget* parent) : QToolButton(parent), Menue(new QMenu(this)) {
+PopupKnopf::PopupKnopf(QWidget* parent) : QToolButton(parent), Popup(new QMenu(this)) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -38,10 +38,10 @@ void PopupKnopf::keyPressEvent(QKeyEvent* event) {
 void PopupKnopf::Druecken() {
     if (MausGedrueckt && MausGedrueckt())
         return;
-    if (!HatMenue || Menue->isEmpty())
+    if (!HatMenue || Popup->isEmpty())
         return;
     setDown(true);
-    const QAction* gewaehlt = Modales::Menue(*Menue, mapToGlobal(rect().bottomLeft()));
+    const QAction* gewaehlt = Modales::Menue(*Popup, mapToGlobal(rect().bottomLeft()));
     setDown(false);
     if (gewaehlt)
         emit Gewaehlt(QString(gewaehlt->text()).replace(u"&&"_s, u"&"_s));

@@ -18,7 +18,7 @@ public:
     static QString MenueText(const QString& text);
 
     std::function<bool()> MausGedrueckt;
-    QMenu* Menue;
+    QMenu* Popup;
     bool HatMenue = false;
 
 signals:
