@@ -22,6 +22,7 @@ void registriereDump(CLI::App& app);
 void registriereBuild(CLI::App& app);
 void registriereDecompile(CLI::App& app);
 void registriereCheck(CLI::App& app);
+void registriereMark(CLI::App& app);
 
 // Shared by the subcommands.
 QByteArray DateiLesen(const QString& pfad);

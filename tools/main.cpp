@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
     registriereBuild(app);
     registriereDecompile(app);
     registriereCheck(app);
+    registriereMark(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
