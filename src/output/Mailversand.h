@@ -1,0 +1,34 @@
+#pragma once
+
+#include "output/Mailkonto.h"
+#include "output/Mailnachricht.h"
+
+#include <QObject>
+#include <QString>
+
+// How one mail ended. `code` is the server's last SMTP reply (0 when none came, e.g. when nobody
+// answered); `text` says what went wrong and never holds the password.
+struct Versandergebnis {
+    bool versandt = false;
+    int code = 0;
+    QString text;
+};
+
+// Sends mails without blocking the caller. Each call of Senden is one mail, with the account as
+// it is at that moment; its outcome arrives later as Beendet, on the thread this object lives in.
+class Mailversand : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    virtual void Senden(const Mailkonto& konto, const Mailnachricht& nachricht) = 0;
+
+signals:
+    void Beendet(const Versandergebnis& ergebnis);
+};
+
+// What the student is told about a finished mail.
+QString Meldung(const Versandergebnis& ergebnis);
+// Told instead of sending when the installation has no mail account.
+QString MailNichtEingerichtet();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class Basisdaten;
+
+// The name the save dialog suggests for the choice file: "VORKAlite " + surname + "," + first
+// name + ".vkw" with the transliterated names. Whatever a name holds, the result is one plain file
+// name in the chosen folder.
+QString WahlDateiVorschlag(const Basisdaten& basis);
+
+// The text without path separators, control and formatting characters and the characters that
+// common file systems refuse in a name.
+QString DateinamenSicher(const QString& text);

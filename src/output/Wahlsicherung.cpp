@@ -1,0 +1,72 @@
+#include "output/Wahlsicherung.h"
+
+#include "config/Daten.h"
+#include "core/BinaryStream.h"
+#include "core/Hilfsmittel.h"
+#include "output/AtomaresSchreiben.h"
+#include "regulation/APODatei.h"
+#include "student/Schueler.h"
+#include "student/WahlDatei.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray EinzelKonfiguration(Schueler& schueler, bool sprachenBestaetigt) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    BinaryWriter out(&puffer);
+    out.writeInt16(DateiVersion);
+    out.writeBoolean(false);
+    out.writePString(Hilfsmittel::Chiffre(Daten::EMailAdresse));
+    Daten::APODaten->SpeichernLite(out);
+    out.writeBoolean(!schueler.Neu && sprachenBestaetigt);
+    schueler.LiteDatenSpeichern(out);
+    return bytes;
+}
+
+// Serialising marks the student as saved; that only holds once the bytes are really on disk.
+bool Sichern(const QString& pfad, Schueler& schueler, const std::function<QByteArray()>& serialisieren) {
+    const bool warGeaendert = schueler.istGeaendert;
+    try {
+        if (AtomarSchreiben(pfad, serialisieren()))
+            return true;
+    } catch (const Schreibfehler&) {
+    }
+    schueler.istGeaendert = warGeaendert;
+    return false;
+}
+
+} // namespace
+
+Zwischenstand KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt) {
+    if (BasisEinstellungen::MehrfachNutzung)
+        return Zwischenstand::GemeinsameNutzung;
+    if (Daten::DatenFolder.isEmpty() || !QFileInfo(Daten::DatenFolder).isFile())
+        return Zwischenstand::DateiFehlt;
+    const bool ok = Sichern(Daten::DatenFolder, schueler,
+                            [&] { return EinzelKonfiguration(schueler, sprachenBestaetigt); });
+    return ok ? Zwischenstand::Gesichert : Zwischenstand::Fehler;
+}
+
+QString Meldung(Zwischenstand ergebnis) {
+    switch (ergebnis) {
+    case Zwischenstand::DateiFehlt:
+        return u"Die Datei konnte nicht angelegt werden."_s;
+    case Zwischenstand::Fehler:
+        return u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!"_s;
+    case Zwischenstand::Gesichert:
+    case Zwischenstand::GemeinsameNutzung:
+        break;
+    }
+    return {};
+}
+
+bool WahlDateiSichern(const QString& pfad, Schueler& schueler, bool sprachenBestaetigt) {
+    return Sichern(pfad, schueler, [&] { return WahlDateiSchreiben(schueler, sprachenBestaetigt); });
+}

@@ -1,0 +1,226 @@
+#include "output/Wahlsicherung.h"
+#include "config/Daten.h"
+#include "core/Hilfsmittel.h"
+#include "output/Wahldateiname.h"
+#include "student/WahlDatei.h"
+#include "support/KatalogFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes) {
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Lets no file of this process grow beyond a few bytes, the way a full disk or a quota would stop
+// a write half-way. The kernel's signal for it is ignored, so the write just fails.
+class Dateigrenze {
+public:
+    explicit Dateigrenze(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &zVorher);
+        zSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit grenze = zVorher;
+        grenze.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &grenze);
+    }
+    ~Dateigrenze() {
+        setrlimit(RLIMIT_FSIZE, &zVorher);
+        std::signal(SIGXFSZ, zSignal);
+    }
+    Dateigrenze(const Dateigrenze&) = delete;
+    Dateigrenze& operator=(const Dateigrenze&) = delete;
+
+private:
+    rlimit zVorher{};
+    void (*zSignal)(int) = nullptr;
+};
+
+// A configuration opened and loaded the way the program starts, from a file in a fresh folder.
+class Sicherung : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ordner.isValid());
+        Daten::Zuruecksetzen();
+    }
+    void TearDown() override { Daten::Zuruecksetzen(); }
+
+    void Oeffnen(const Konfiguration& k) {
+        konfiguration = ordner.filePath(u"VORKAlite.vkl"_s);
+        Schreiben(konfiguration, KonfigurationSchreiben(k));
+        ASSERT_EQ(Daten::Geoeffnet(konfiguration), Daten::Oeffnen::Ok);
+        Daten::Laden();
+    }
+
+    QTemporaryDir ordner;
+    QString konfiguration;
+};
+
+TEST_F(Sicherung, ZwischenspeichernSchreibtEineEinzelkonfigurationDieWiederLaedt) {
+    Oeffnen(fixture::einzel());
+    Schueler& s = *Daten::derSchueler;
+    s.Laufbahn.FachdatenAnfuegen(s.Laufbahn.NeuesFach(u"SP"_s));
+    s.Geaendert();
+
+    ASSERT_EQ(KonfigurationSichern(s, false), Zwischenstand::Gesichert);
+    EXPECT_FALSE(s.istGeaendert);
+
+    const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
+    EXPECT_FALSE(k.mitListe);
+    EXPECT_EQ(k.EMailAdresse, u"beratung@schule.example"_s);
+    EXPECT_FALSE(k.sprachenKorrekt);
+    EXPECT_EQ(k.derSchueler->GUID, s.GUID);
+    EXPECT_EQ(k.derSchueler->Basis.Name, u"Müßig"_s);
+    EXPECT_EQ(k.derSchueler->Laufbahn.FachdatenMax(), 4);
+    EXPECT_TRUE(k.derSchueler->Laufbahn.FachSchonGewaehlt(u"SP"_s));
+    EXPECT_EQ(k.derSchueler->Basis.Sprachen->Anzahl(), 2);
+}
+
+TEST_F(Sicherung, EineListeOhneGemeinsameNutzungWirdZurKonfigurationDesSchuelers) {
+    Konfiguration liste = fixture::liste(3);
+    liste.MehrfachNutzung = false;
+    Oeffnen(liste);
+    Schueler& s = *Daten::dieSchuelerliste->Zeigen(1);
+
+    ASSERT_EQ(KonfigurationSichern(s, true), Zwischenstand::Gesichert);
+
+    const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
+    EXPECT_FALSE(k.mitListe);
+    EXPECT_TRUE(k.sprachenKorrekt);
+    EXPECT_EQ(k.derSchueler->Basis.Name, u"Schüler 1"_s);
+    EXPECT_EQ(k.APODaten->FaecherMax(), Daten::APODaten->FaecherMax());
+}
+
+TEST_F(Sicherung, InGemeinsamerNutzungBleibtDieKonfigurationUnberuehrt) {
+    Oeffnen(fixture::liste(2));
+    Schueler& s = *Daten::dieSchuelerliste->Zeigen(0);
+    s.Geaendert();
+    const QByteArray vorher = Lesen(konfiguration);
+
+    EXPECT_EQ(KonfigurationSichern(s, true), Zwischenstand::GemeinsameNutzung);
+    EXPECT_TRUE(Meldung(Zwischenstand::GemeinsameNutzung).isEmpty());
+    EXPECT_EQ(Lesen(konfiguration), vorher);
+    EXPECT_TRUE(s.istGeaendert);
+
+    // The choice file is still written.
+    EXPECT_TRUE(WahlDateiSichern(ordner.filePath(u"wahl.vkw"_s), s, true));
+    EXPECT_FALSE(s.istGeaendert);
+}
+
+TEST_F(Sicherung, EineVerschwundeneKonfigurationWirdNichtNeuAngelegt) {
+    Oeffnen(fixture::einzel());
+    ASSERT_TRUE(QFile::remove(konfiguration));
+
+    EXPECT_EQ(KonfigurationSichern(*Daten::derSchueler, true), Zwischenstand::DateiFehlt);
+    EXPECT_EQ(Meldung(Zwischenstand::DateiFehlt), u"Die Datei konnte nicht angelegt werden."_s);
+    EXPECT_FALSE(QFileInfo::exists(konfiguration));
+}
+
+// Both files: a write that stops half-way leaves the old file byte for byte, leaves no temporary
+// file behind and keeps the student's unsaved state.
+TEST_F(Sicherung, EinAbgebrochenesSchreibenLaesstDieAlteDateiHeil) {
+    Oeffnen(fixture::einzel());
+    Schueler& s = *Daten::derSchueler;
+    const QString wahl = ordner.filePath(u"VORKAlite Muessig,Joerg.vkw"_s);
+    Schreiben(wahl, "alte Wahl");
+    const QByteArray alteKonfiguration = Lesen(konfiguration);
+    s.Geaendert();
+    {
+        const Dateigrenze grenze(16);
+        EXPECT_EQ(KonfigurationSichern(s, true), Zwischenstand::Fehler);
+        EXPECT_FALSE(WahlDateiSichern(wahl, s, true));
+    }
+    EXPECT_EQ(Meldung(Zwischenstand::Fehler), u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!"_s);
+    EXPECT_EQ(Lesen(konfiguration), alteKonfiguration);
+    EXPECT_EQ(Lesen(wahl), QByteArray("alte Wahl"));
+    EXPECT_TRUE(s.istGeaendert);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2);
+
+    // Without the limit the same calls succeed.
+    EXPECT_EQ(KonfigurationSichern(s, true), Zwischenstand::Gesichert);
+    EXPECT_TRUE(WahlDateiSichern(wahl, s, true));
+    EXPECT_EQ(WahlDateiLesen(Lesen(wahl), *Daten::APODaten).derSchueler->GUID, s.GUID);
+}
+
+TEST_F(Sicherung, EineWahldateiInEinemFehlendenOrdnerScheitert) {
+    Oeffnen(fixture::einzel());
+    Schueler& s = *Daten::derSchueler;
+    s.Geaendert();
+    EXPECT_FALSE(WahlDateiSichern(ordner.filePath(u"fehlt/wahl.vkw"_s), s, true));
+    EXPECT_TRUE(s.istGeaendert);
+}
+
+TEST(Wahldatei, EinNeuerSchuelerOhneLaufbahnUndSprachen) {
+    QTemporaryDir ordner;
+    const auto katalog = fixture::katalog();
+    Schueler s(*katalog, 1);
+    s.Basis.Name = u"Müller"_s;
+    s.Basis.Vorname = u"Jörg"_s;
+    s.Geaendert();
+    const QString pfad = ordner.filePath(WahlDateiVorschlag(s.Basis));
+
+    ASSERT_TRUE(WahlDateiSichern(pfad, s, true));
+    EXPECT_FALSE(s.istGeaendert);
+
+    const QByteArray b = Lesen(pfad);
+    // Version 12, no list, no confirmation for a new student (whatever the box says), new.
+    EXPECT_EQ(b.left(5), QByteArray("\x00\x0C\x00\x00\x01", 5));
+    EXPECT_EQ(b.mid(5, 18), QByteArray(1, 17) + s.GUID.toUtf8());
+    EXPECT_EQ(b.mid(23, 2), QByteArray("\x00\x01", 2));
+    const QByteArray name = Hilfsmittel::Chiffre(u"Müller"_s).toUtf8();
+    const QByteArray vorname = Hilfsmittel::Chiffre(u"Jörg"_s).toUtf8();
+    EXPECT_EQ(b.mid(25), QByteArray(1, char(name.size())) + name + QByteArray(1, char(vorname.size())) +
+                             vorname + QByteArray("\x00\x00\xFF\xFF", 4));
+}
+
+TEST(Wahldatei, DieSprachbestaetigungFolgtDemHaekchen) {
+    QTemporaryDir ordner;
+    const auto katalog = fixture::katalog();
+    const auto s = fixture::schueler(*katalog);
+    for (const bool haekchen : {false, true}) {
+        const QString pfad = ordner.filePath(u"wahl.vkw"_s);
+        ASSERT_TRUE(WahlDateiSichern(pfad, *s, haekchen));
+        EXPECT_EQ(Lesen(pfad).at(3), haekchen ? 1 : 0);
+    }
+}
+
+TEST(Wahldateiname, DerVorschlagIstImmerEinSchlichterDateiname) {
+    struct Fall {
+        QString name, vorname, erwartet;
+    };
+    const Fall faelle[] = {
+        {u"Müller"_s, u"Jörg"_s, u"VORKAlite Mueller,Joerg.vkw"_s},
+        {u"Weiß-Özdemir"_s, u"Zoë Anne"_s, u"VORKAlite Weiss-Oezdemir,Zoë Anne.vkw"_s},
+        {u"../../etc/passwd"_s, u"x"_s, u"VORKAlite ....etcpasswd,x.vkw"_s},
+        {u"C:\\Temp\\a"_s, u"b*?\"<>|"_s, u"VORKAlite CTempa,b.vkw"_s},
+        {u"Zeilen\nUmbruch\r"_s, u"Tab\tNull"_s + QChar(0) + u"\u202Egpj"_s,
+         u"VORKAlite ZeilenUmbruch,TabNullgpj.vkw"_s},
+    };
+    const QDir ordner(u"/tmp/wahl"_s);
+    for (const Fall& f : faelle) {
+        Basisdaten basis(1);
+        basis.Name = f.name;
+        basis.Vorname = f.vorname;
+        const QString vorschlag = WahlDateiVorschlag(basis);
+        EXPECT_EQ(vorschlag, f.erwartet);
+        EXPECT_EQ(QFileInfo(ordner.filePath(vorschlag)).absolutePath(), ordner.absolutePath())
+            << vorschlag.toStdString();
+    }
+}
+
+} // namespace
