@@ -127,14 +127,17 @@ bool Markierungssuche::MarkierenVorbereiten(MarkElement& e) {
     return markierbar;
 }
 
+// The half-year tests are made once per column: they cost as much as the tests of a course.
 Lochmuster Markierungssuche::LiefereLochMuster(const MarkRaster& g) const {
     Lochmuster muster = leeresMuster();
     const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
-    for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
-        const FachDaten& fd = *laufbahn.FachdatenZeigen(i);
-        for (int j = 1; j <= muster.HalbjahrMax(); ++j) {
+    for (int j = 1; j <= muster.HalbjahrMax(); ++j) {
+        if (!g.Halbjahre.Enthalten(j) || !zAPO.MarkierungMoeglich(g.MarkID, j))
+            continue;
+        for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
+            const FachDaten& fd = *laufbahn.FachdatenZeigen(i);
             const Kurs* kurs = fd.KursZeigen(j);
-            if (g.Halbjahre.Enthalten(j) && fd.KursVorhanden(j) &&
+            if (fd.KursVorhanden(j) &&
                 zAPO.MarkierungMoeglich(g.MarkID, j, fd.Fachkuerzel, kurs->Markierung) &&
                 g.KursMoeglich(fd.Fachkuerzel, kurs))
                 muster.NeuesLoch(i, j);

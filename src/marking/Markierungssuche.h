@@ -34,8 +34,8 @@ struct Suchergebnis {
 // grids and its progress into their elements, so one search at a time per version.
 class Markierungssuche {
 public:
-    // Enough for a full six-half-year career of the bundled catalogue many times over; a search
-    // of that size needs a few hundred nodes at most.
+    // A full career of the bundled catalogue needs about twenty nodes; at well under a
+    // microsecond per node an exhausted budget still ends the search within a second.
     static constexpr long long StandardBudget = 1'000'000;
     // The recursion goes one level deeper per candidate; a career with more candidate courses
     // than this is not searched.
