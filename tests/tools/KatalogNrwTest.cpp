@@ -1,0 +1,430 @@
+#include "config/Daten.h"
+#include "marking/MarkListe.h"
+#include "marking/Markierung.h"
+#include "marking/Markierungssuche.h"
+#include "regulation/APODatei.h"
+#include "regulation/APOGost.h"
+#include "rules/Aktualisieren.h"
+#include "rules/Auswertung.h"
+#include "rules/Berechnung.h"
+#include "rules/Pruefliste.h"
+#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
+#include "tools/Werkzeug.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <set>
+#include <vector>
+
+// The bundled NRW catalogue (data/apo-gost-nrw.toml) built with vorka-tool and run against
+// careers: the demo career raises nothing on any page, and each small career in katalog-nrw/
+// breaks a rule and must raise exactly the listed messages on each of the four pages.
+//
+// A case file holds a student's head (names, languages) and only the subjects in which it differs
+// from the demo career (data/demo-single.toml); the demo career supplies every other subject. A
+// subject written with «Kurse = []» is left out of the career.
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QString quellPfad(const QString& relativ) {
+    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(relativ);
+}
+
+QString datenText(const QString& name) {
+    return QString::fromUtf8(werkzeug::lesen(quellPfad(u"../../data/"_s + name)));
+}
+
+// A student source cut at its subject tables: what stands before the first one, and the tables
+// by subject.
+struct Schuelerteile {
+    QString kopf;
+    std::map<QString, QString> faecher;
+};
+
+Schuelerteile zerlegen(const QString& text) {
+    static const QString marke = u"[[Schueler.Fach]]"_s;
+    static const QRegularExpression kuerzel(uR"re(Fachkuerzel\s*=\s*"([^"]+)")re"_s);
+    const QStringList stuecke = text.split(marke);
+    Schuelerteile t{stuecke.front(), {}};
+    for (qsizetype i = 1; i < stuecke.size(); ++i)
+        t.faecher[kuerzel.match(stuecke[i]).captured(1)] = marke + stuecke[i];
+    return t;
+}
+
+QString fallQuelle(const QString& fall) {
+    const Schuelerteile basis = zerlegen(datenText(u"demo-single.toml"_s));
+    const Schuelerteile eigen =
+        zerlegen(QString::fromUtf8(werkzeug::lesen(quellPfad(u"katalog-nrw/%1.toml"_s.arg(fall)))));
+    QString quelle = eigen.kopf;
+    for (const auto& [fach, tabelle] : basis.faecher)
+        if (!eigen.faecher.contains(fach))
+            quelle += tabelle;
+    for (const auto& [fach, tabelle] : eigen.faecher)
+        if (!tabelle.contains(u"Kurse = []"_s))
+            quelle += tabelle;
+    return quelle;
+}
+
+// The error numbers each page shows, in the order of PanelListen: subjects, written exams,
+// career, Abitur subjects.
+using Seitenmeldungen = std::array<std::vector<int>, 4>;
+
+Seitenmeldungen meldungen(Schueler& s) {
+    Seitenmeldungen ergebnis;
+    for (std::size_t i = 0; i < PanelListen.size(); ++i)
+        for (const Pruefmeldung& m : Aktualisieren(s, *Hauptliste(*s.AktuelleAPO(), PanelListen[i])))
+            ergebnis[i].push_back(m.nummer);
+    return ergebnis;
+}
+
+class KatalogNrwTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { Pruefungen::Init(); }
+
+    // The catalogue followed by the given student text, built by the tool and loaded.
+    Konfiguration bauen(const QString& schueler, const QStringList& optionen = {}) {
+        const QString quelle = ordner.filePath(u"quelle.toml"_s);
+        const QString ziel = ordner.filePath(u"VORKAlite.vkl"_s);
+        werkzeug::schreiben(quelle, (datenText(u"apo-gost-nrw.toml"_s) + u"\n"_s + schueler).toUtf8());
+        const werkzeug::Lauf l =
+            werkzeug::starten(QStringList{u"build"_s, quelle} + optionen + QStringList{u"-o"_s, ziel});
+        EXPECT_EQ(l.status, 0) << l.fehler.toStdString();
+        return KonfigurationLesen(werkzeug::lesen(ziel));
+    }
+
+    Konfiguration demo() { return bauen(datenText(u"demo-single.toml"_s)); }
+
+    QTemporaryDir ordner;
+};
+
+struct Fall {
+    const char* datei;
+    std::vector<int> faecher, klausuren, laufbahn, abitur;
+};
+
+// Every message-bearing check of the catalogue is raised by at least one case (see
+// JedePruefungHatEinenFallUndEineKorrekteMeldung). The lists were reviewed one by one: besides the broken
+// rule they hold only what follows from it (hours that drop, a subject that then starts anew, ...).
+const Fall faelle[] = {
+    {"abitur-ohne-aufgabenfeld-i", {}, {}, {5607, 5610}, {5607, 5610}},
+    {"abitur-ohne-aufgabenfeld-ii", {}, {}, {5608}, {5608}},
+    {"abitur-ohne-aufgabenfeld-iii", {}, {}, {5609}, {5609}},
+    {"abiturfach-doppelt", {}, {}, {5604}, {5604}},
+    {"deutsch-fehlt-ef2", {31001, 2001}, {31101}, {31001, 2001, 31101, 5714}, {}},
+    {"deutsch-fehlt-q22", {}, {}, {5701, 2101}, {}},
+    {"deutsch-ohne-klausur-q", {}, {}, {5901}, {}},
+    {"drei-leistungskurse", {}, {}, {5717, 5802}, {5802}},
+    {"drittes-abiturfach-fehlt", {}, {}, {5602}, {5602}},
+    {"ef-33-stunden", {2001}, {}, {2001}, {}},
+    {"ef-fremdsprache-ohne-klausur", {}, {31103}, {31103}, {}},
+    {"ef-gewi-ohne-klausur", {}, {31104}, {31104}, {}},
+    {"ef-keine-nw-klausur", {}, {31105}, {31105}, {}},
+    {"ef-mathe-ohne-klausur", {}, {31102}, {31102}, {}},
+    {"ef-zu-viele-stunden", {2002}, {}, {2002}, {}},
+    {"eine-sek1-sprache-ohne-neue", {31005}, {}, {31005, 5705, 5904}, {}},
+    {"erstes-lk-geschichte", {}, {}, {5806}, {5806}},
+    {"fremdsprache-lk-ohne-sek1", {31004}, {}, {31004, 5807}, {5807}},
+    {"geschichte-nur-ef", {}, {}, {5708}, {}},
+    {"gesellschaftswissenschaft-endet-q1", {}, {}, {5707, 2102, 2103}, {}},
+    {"informatik-erstes-lk", {}, {}, {5808}, {5808}},
+    {"keine-fremdsprache-in-q", {}, {}, {5704, 5903}, {}},
+    {"klausur-q22", {}, {}, {5906}, {}},
+    {"leistungsfach-ohne-ef", {2001}, {}, {2001, 5714, 5805, 5605}, {5805, 5605}},
+    {"leistungskurs-abgebrochen", {}, {}, {5712, 2101, 2103, 5803, 5804, 5605}, {5803, 5804, 5605}},
+    {"literatur-als-abiturfach", {}, {}, {2101, 2103, 5605, 5606, 5611}, {5605, 5606, 5611}},
+    {"mathe-fehlt-ef1", {31002, 2001}, {31102}, {31002, 2001, 31102, 5805, 5605}, {5805, 5605}},
+    {"mathe-lk-endet-q21", {}, {}, {5702, 2101, 2103, 5803, 5804, 5605}, {5803, 5804, 5605}},
+    {"mathe-lk-ohne-klausur", {}, {}, {5902, 5606}, {5606}},
+    {"neue-fremdsprache-spanisch", {}, {}, {}, {}},
+    {"neues-fach-in-q", {}, {}, {5714}, {}},
+    {"ohne-gesellschaftswissenschaften", {31007}, {31104}, {31007, 31104, 5707, 5708, 5709}, {}},
+    {"ohne-kunst-musik-q1", {}, {}, {5706}, {}},
+    {"ohne-kunst-musik", {31006}, {}, {31006, 5706}, {}},
+    {"ohne-naturwissenschaft-in-q", {}, {}, {5711}, {}},
+    {"ohne-naturwissenschaft", {31008}, {31105}, {31008, 31105, 5711}, {}},
+    {"ohne-schwerpunkt", {31009}, {}, {31009, 5712}, {}},
+    {"philosophie-ohne-gesellschaftswissenschaft", {31011}, {}, {31011, 5708, 5709}, {}},
+    {"projektkurs-ein-halbjahr", {}, {}, {5716}, {}},
+    {"q1-zu-viele-stunden", {}, {}, {2102}, {}},
+    {"religion-als-leistungskurs", {}, {}, {2101, 5809}, {5809}},
+    {"religion-erst-ab-q1", {}, {}, {5605}, {5605}},
+    {"religion-fehlt-ef", {31010}, {}, {31010, 5605}, {5605}},
+    {"religion-fehlt-q12", {}, {}, {5713, 5714, 2101, 5605, 5606}, {5605, 5606}},
+    {"religion-und-sport", {}, {}, {5615, 5616}, {5615, 5616}},
+    {"schwerpunkt-ohne-klausur", {}, {}, {5905}, {}},
+    {"sek1-sprache-nicht-fortgefuehrt", {31003}, {}, {31003}, {}},
+    {"sozialwissenschaften-nur-ef", {}, {}, {5709}, {}},
+    {"spanisch-klausur-q22", {}, {}, {5907}, {}},
+    {"sport-drittes-abiturfach", {}, {}, {5614}, {5614}},
+    {"sport-endet-q21", {}, {}, {5703, 2101}, {}},
+    {"sport-fehlt-ef1", {31012, 2001}, {}, {31012, 2001}, {}},
+    {"vertiefung-drei-ef1", {31013}, {}, {31013}, {}},
+    {"vertiefung-vier-halbjahre", {}, {}, {5715}, {}},
+    {"viertes-abiturfach-fehlt", {}, {}, {5603}, {5603}},
+    {"vokalpraxis-als-abiturfach", {}, {}, {5605, 5606, 5613}, {5605, 5606, 5613}},
+    {"vokalpraxis-statt-kunst", {}, {}, {}, {}},
+    {"wertung-literatur-vokalpraxis", {}, {}, {2102, 6001, 6002, 6003, 6004, 6005}, {}},
+    {"wertung-ohne-einen-lk", {}, {}, {6002}, {}},
+    {"wertung-ohne-viertes-fach", {}, {}, {6004}, {}},
+    {"wertung-vertiefungskurs", {}, {}, {6001, 6002, 6003, 6004, 6006}, {}},
+    {"wertung-vollstaendig", {}, {}, {}, {}},
+    {"wertung-zu-wenige-kurse", {}, {}, {6001, 6003}, {}},
+    {"zusatzkurs-als-abiturfach", {}, {}, {5605, 5606, 5612}, {5605, 5606, 5612}},
+    {"zusatzkurs-nur-q21", {}, {}, {5709, 5710, 2101}, {}},
+    {"zusatzkurs-sozialwissenschaften", {}, {}, {}, {}},
+    {"zwei-erste-leistungsfaecher", {}, {}, {5717, 5801}, {5801}},
+};
+
+class FallTest : public KatalogNrwTest, public ::testing::WithParamInterface<Fall> {};
+
+TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
+    const Fall& f = GetParam();
+    Konfiguration k = bauen(fallQuelle(QString::fromUtf8(f.datei)));
+    ASSERT_TRUE(k.derSchueler);
+    const Seitenmeldungen ist = meldungen(*k.derSchueler);
+    EXPECT_EQ(ist[0], f.faecher) << "Fächerwahl";
+    EXPECT_EQ(ist[1], f.klausuren) << "Klausuren";
+    EXPECT_EQ(ist[2], f.laufbahn) << "Laufbahn";
+    EXPECT_EQ(ist[3], f.abitur) << "Abiturfächer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& info) {
+    return QString::fromUtf8(info.param.datei).replace(u'-', u'_').toStdString();
+});
+
+TEST_F(KatalogNrwTest, DemoLaufbahnOhneMeldungen) {
+    Konfiguration k = demo();
+    ASSERT_TRUE(k.derSchueler);
+    Schueler& s = *k.derSchueler;
+    EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+    s.ErmittleStundenStatistik();
+    EXPECT_EQ(s.Stunden.StundenEPH, 35.0);
+    EXPECT_EQ(s.Stunden.StundenQ1, 34.0);
+    EXPECT_EQ(s.Stunden.StundenQ2, 34.0);
+    // The rules count hours through subject groups; they must agree with the catalogue's hours.
+    for (int phase = 1; phase <= 3; ++phase) {
+        QString formel = s.AktuelleAPO()->BerechnungZeigenbyID(phase)->Formel;
+        EXPECT_EQ(Ganzzahl(ErmittleZahl(s, formel)),
+                  s.Stunden.Stundenzahl[2 * phase - 1] + s.Stunden.Stundenzahl[2 * phase])
+            << "Phase " << phase;
+    }
+}
+
+TEST_F(KatalogNrwTest, JedePruefungHatEinenFallUndEineKorrekteMeldung) {
+    std::set<int> ausgeloest;
+    for (const Fall& f : faelle)
+        for (const auto* seite : {&f.faecher, &f.klausuren, &f.laufbahn, &f.abitur})
+            ausgeloest.insert(seite->begin(), seite->end());
+    const Konfiguration k = bauen({});
+    const APOGost& apo = *k.APODaten->LiefereAktuelleAPO(1);
+    int mitMeldung = 0;
+    for (int l = 0; l <= apo.PruefListenMax(); ++l) {
+        const Pruefliste& liste = *apo.PrueflistenZeigen(l);
+        for (int i = 0; i <= liste.PruefungMax(); ++i) {
+            const Pruefung& p = *liste.PruefungZeigen(i);
+            EXPECT_EQ(p.ID, 100 * liste.Id + i + 1);
+            if (p.Fehlermeldung.isEmpty()) {
+                EXPECT_TRUE(p.Pruefbedingung.startsWith(u"PRUEFE"_s)) << p.ID;
+                continue;
+            }
+            ++mitMeldung;
+            const bool intern = p.Fehlermeldung == u">x2"_s || p.Fehlermeldung == u">x3"_s;
+            EXPECT_TRUE(intern || p.Fehlermeldung.startsWith(u"F "_s) || p.Fehlermeldung.startsWith(u"W "_s))
+                << p.ID << ": " << p.Fehlermeldung.toStdString();
+            EXPECT_TRUE(ausgeloest.contains(p.ID)) << "Kein Fall löst " << p.ID << " aus.";
+        }
+    }
+    EXPECT_EQ(mitMeldung, static_cast<int>(ausgeloest.size()));
+}
+
+TEST_F(KatalogNrwTest, FaecherHalbjahreUndGruppen) {
+    const Konfiguration k = bauen({});
+    const APODatei& katalog = *k.APODaten;
+    const APOGost& apo = *katalog.LiefereAktuelleAPO(1);
+    const QStringList kuerzel{u"Sek I"_s, u"EF.1"_s, u"EF.2"_s, u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s};
+    ASSERT_EQ(katalog.HalbjahrMax(), 6);
+    for (int h = 0; h <= 6; ++h)
+        EXPECT_EQ(katalog.HalbjahrKuerzel(h), kuerzel[h]);
+    EXPECT_EQ(katalog.HalbjahrBezeichnung(0), u"Sekundarstufe I"_s);
+    EXPECT_EQ(katalog.ErlaubteFaecherSekundar().Ausgeben(), u",E,F,L,"_s);
+    EXPECT_FALSE(katalog.FachHalbjahrMoeglich(2, u"LI"_s));
+    EXPECT_TRUE(katalog.FachHalbjahrMoeglich(4, u"LI"_s));
+    EXPECT_FALSE(katalog.FachHalbjahrMoeglich(5, u"LI"_s));
+    EXPECT_EQ(apo.APOFremdsprachenFort().Ausgeben(), u",E,F,L,"_s);
+    EXPECT_EQ(apo.APOFremdsprachenNeu().Ausgeben(), u",S,"_s);
+
+    const std::pair<QString, std::array<int, 2>> stunden[] = {{u"D"_s, {3, 5}},  {u"S"_s, {4, 0}},
+                                                              {u"VM"_s, {2, 0}}, {u"PK"_s, {2, 0}},
+                                                              {u"SP"_s, {3, 5}}, {u"PL"_s, {3, 0}}};
+    for (const auto& [fach, gkLk] : stunden) {
+        EXPECT_EQ(katalog.FachStunden(fach, Menge(u",0,"_s)), gkLk[0]) << fach.toStdString();
+        EXPECT_EQ(katalog.FachStunden(fach, Menge(u",1,5,"_s)), gkLk[1]) << fach.toStdString();
+    }
+
+    // The groups the rules count hours and advanced courses with follow the subjects' own hours;
+    // every subject lies in exactly one field of study (or "Sonstige").
+    for (int i = 0; i <= katalog.FaecherMax(); ++i) {
+        const Fach& f = *katalog.FachZeigen(i);
+        const std::string name = f.Kuerzel.toStdString();
+        EXPECT_EQ(apo.FachgruppeZeigen(38)->Faecher.Enthalten(f.Kuerzel), f.GK == 3) << name;
+        EXPECT_EQ(apo.FachgruppeZeigen(39)->Faecher.Enthalten(f.Kuerzel), f.GK == 4) << name;
+        EXPECT_EQ(apo.FachgruppeZeigen(40)->Faecher.Enthalten(f.Kuerzel), f.GK == 2) << name;
+        EXPECT_EQ(apo.FachgruppeZeigen(33)->Faecher.Enthalten(f.Kuerzel), f.LK > 0) << name;
+        EXPECT_TRUE(f.LK == 0 || f.LK == 5) << name;
+        int felder = 0;
+        for (int slot = 0; slot < 4; ++slot)
+            felder += apo.APOAufgabenfeld(slot)->Enthalten(f.Kuerzel) ? 1 : 0;
+        EXPECT_EQ(felder, 1) << name;
+        EXPECT_TRUE(apo.APOFaecher().Enthalten(f.Kuerzel)) << name;
+    }
+}
+
+TEST_F(KatalogNrwTest, MarkierungenUndPrueflisten) {
+    const Konfiguration k = bauen({});
+    const APOGost& apo = *k.APODaten->LiefereAktuelleAPO(1);
+    struct Erwartet {
+        int id;
+        QString name;
+        bool fach;
+        bool manuell;
+    };
+    const Erwartet markierungen[] = {
+        {0, u"Grundkurs"_s, false, false},      {1, u"1. Leistungsfach"_s, true, true},
+        {2, u"2. Leistungsfach"_s, true, true}, {3, u"3. Abiturfach"_s, true, true},
+        {4, u"4. Abiturfach"_s, true, true},    {5, u"Klausurkurs"_s, false, false},
+        {6, u"Zusatzkurs"_s, true, true},       {7, u"Wertungskurs"_s, false, false},
+    };
+    ASSERT_EQ(apo.MarkierungMax(), 7);
+    for (const Erwartet& e : markierungen) {
+        const Markierung* m = apo.MarkierungSuchen(e.id);
+        ASSERT_NE(m, nullptr) << e.id;
+        EXPECT_EQ(m->Bezeichnung, e.name);
+        EXPECT_EQ(m->FachMarkierung, e.fach) << e.id;
+        EXPECT_EQ(m->manuell, e.manuell) << e.id;
+    }
+    EXPECT_EQ(apo.MarkIDSuchen(u"Klausurkurs"_s), 5);
+    EXPECT_EQ(apo.AllePruefungen().Ausgeben(), u",310,311,55,56,"_s);
+    for (int id : PanelListen)
+        EXPECT_NO_THROW(Hauptliste(apo, id)) << id;
+
+    // The Abitur page offers per subject what the regulation allows: sport only as 2nd or 4th
+    // subject, the first advanced subject only in D, M, a continued language or a science.
+    const std::pair<QString, QString> menue[] = {{u"M"_s, u",1,2,3,4,"_s},  {u"SP"_s, u",2,4,"_s},
+                                                 {u"GE"_s, u",2,3,4,6,"_s}, {u"S"_s, u",3,4,"_s},
+                                                 {u"LI"_s, u","_s},         {u"MU"_s, u",3,4,"_s}};
+    for (const auto& [fach, erwartet] : menue)
+        EXPECT_EQ(apo.MoeglicheFachmarkierungen(fach, Menge()).Ausgeben(), erwartet) << fach.toStdString();
+    EXPECT_EQ(apo.MoeglicheFachmarkierungen(u"M"_s, Menge(u",1,"_s)).Ausgeben(), u",1,"_s);
+}
+
+// Choosing an advanced subject marks its Q-phase courses as written advanced courses (no written
+// exam course in Q2.2), counted with 5 hours; removing it undoes that; the written exam of an
+// advanced course cannot be switched off.
+TEST_F(KatalogNrwTest, LeistungsfachSetzenUndEntfernen) {
+    Konfiguration k = demo();
+    Schueler& s = *k.derSchueler;
+    const APOGost& apo = *s.AktuelleAPO();
+    FachDaten& mathe = *s.Laufbahn.FindeFachdaten(u"M"_s);
+
+    mathe.FachmarkierungSwitchen(1, apo);
+    EXPECT_FALSE(mathe.Fachmarkierung.Enthalten(1));
+    for (int h = 3; h <= 6; ++h)
+        EXPECT_EQ(mathe.KursZeigen(h)->Markierung.Ausgeben(), u",0,"_s) << h;
+    EXPECT_EQ(mathe.KursZeigen(1)->Markierung.Ausgeben(), u",0,5,"_s);
+    EXPECT_EQ(s.ErmittleStundenzahl(3), 32);
+
+    mathe.FachmarkierungSwitchen(1, apo);
+    EXPECT_TRUE(mathe.Fachmarkierung.Enthalten(1));
+    for (int h = 3; h <= 6; ++h) {
+        const Menge& m = mathe.KursZeigen(h)->Markierung;
+        EXPECT_TRUE(m.Enthalten(1)) << h;
+        EXPECT_FALSE(m.Enthalten(0)) << h;
+        EXPECT_EQ(m.Enthalten(5), h < 6) << h;
+    }
+    EXPECT_EQ(s.ErmittleStundenzahl(3), 34);
+    EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+
+    mathe.KursMarkierungSwitchen(3, apo.MarkIDSuchen(u"Klausurkurs"_s), apo);
+    EXPECT_TRUE(mathe.KursZeigen(3)->Markierung.Enthalten(5));
+    EXPECT_FALSE(mathe.KursZeigen(3)->Markierung.Enthalten(0));
+}
+
+// The tick on the written-exam page sets the marking in every half-year the regulation allows:
+// EF.1 to Q2.1. A supplementary course then takes the written exams of Q2 away again.
+TEST_F(KatalogNrwTest, KlausurHaekchenUndZusatzkurs) {
+    Konfiguration k = demo();
+    Schueler& s = *k.derSchueler;
+    const APOGost& apo = *s.AktuelleAPO();
+    FachDaten& sw = *s.Laufbahn.FindeFachdaten(u"SW"_s);
+    for (int h = 1; h <= 6; ++h)
+        sw.KursMarkierungSetzen(h, 5, apo);
+    for (int h = 1; h <= 6; ++h)
+        EXPECT_EQ(sw.KursZeigen(h)->IstMarkiert(5), h < 6) << h;
+
+    sw.FachmarkierungSwitchen(6, apo);
+    EXPECT_TRUE(sw.Fachmarkierung.Enthalten(6));
+    for (int h = 3; h <= 6; ++h) {
+        EXPECT_EQ(sw.KursZeigen(h)->IstMarkiert(6), h >= 5) << h;
+        EXPECT_EQ(sw.KursZeigen(h)->IstMarkiert(5), h < 5) << h;
+    }
+    sw.KursMarkierungSetzen(5, 5, apo);
+    EXPECT_FALSE(sw.KursZeigen(5)->IstMarkiert(5));
+}
+
+// The marking list of the counting courses, solved by the marking search on the demo career,
+// meets the admission rules.
+TEST_F(KatalogNrwTest, WertungskurseDurchDieSuche) {
+    Konfiguration k = demo();
+    Schueler& s = *k.derSchueler;
+    MarkListe* liste = s.AktuelleAPO()->MarkListeZeigenByID(1);
+    ASSERT_NE(liste, nullptr);
+    EXPECT_EQ(liste->mark, 7);
+    EXPECT_EQ(Markierungssuche(s).Markieren(*liste).status, Suchergebnis::Status::Gefunden);
+    int wertung = 0;
+    for (int i = 0; i <= s.Laufbahn.FachdatenMax(); ++i)
+        wertung += s.Laufbahn.FachdatenZeigen(i)->MarkierteAnzahl(7);
+    EXPECT_GE(wertung, 35);
+    EXPECT_LE(wertung, 40);
+    EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+}
+
+// The demo school: a list of twelve students with varied languages. The new foreign language is
+// demanded exactly from those without a second language from class 7.
+TEST_F(KatalogNrwTest, DemoSchule) {
+    const QString schule = quellPfad(u"../../data/demo-school.toml"_s);
+    Konfiguration k = bauen({}, {u"--students"_s, schule});
+    ASSERT_TRUE(k.mitListe);
+    EXPECT_FALSE(k.MehrfachNutzung);
+    EXPECT_TRUE(k.NeueSchuelerMoeglich);
+    EXPECT_EQ(k.standardAPOVersion, 1);
+    EXPECT_TRUE(k.EMailAdresse.endsWith(u".example"_s)) << k.EMailAdresse.toStdString();
+    ASSERT_EQ(k.dieSchuelerliste->Max(), 11);
+
+    QStringList mitNeuerSprache;
+    int eineSprache = 0, lateinAb6 = 0, franzoesischAb7 = 0;
+    for (int i = 0; i <= k.dieSchuelerliste->Max(); ++i) {
+        Schueler& s = *k.dieSchuelerliste->Zeigen(i);
+        const Fremdsprachen& sprachen = *s.Basis.Sprachen;
+        eineSprache += sprachen.Anzahl() == 1 ? 1 : 0;
+        for (int j = 1; j <= sprachen.Anzahl(); ++j) {
+            lateinAb6 += sprachen.ZeigeSprache(j)->Fach == u"L"_s && sprachen.ZeigeSprache(j)->SIVon == 6;
+            franzoesischAb7 +=
+                sprachen.ZeigeSprache(j)->Fach == u"F"_s && sprachen.ZeigeSprache(j)->SIVon == 7;
+        }
+        const std::vector<int> faecher = meldungen(s)[0];
+        if (std::find(faecher.begin(), faecher.end(), 31005) != faecher.end())
+            mitNeuerSprache << s.Basis.Name;
+    }
+    EXPECT_EQ(eineSprache, 1);
+    EXPECT_GE(lateinAb6, 1);
+    EXPECT_GE(franzoesischAb7, 1);
+    EXPECT_EQ(mitNeuerSprache, (QStringList{u"Yılmaz"_s, u"Nowak"_s, u"Richter"_s}));
+}
+
+} // namespace
