@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFileOpenEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -176,6 +178,25 @@ TEST_F(Start, EinZweitesDokumentWirdAbgelehntSolangeEinFensterArbeitet) {
     EXPECT_EQ(dialoge.warnungen.size(), 1);
     EXPECT_EQ(Daten::derSchueler, erster);
     EXPECT_FALSE(Daten::mitListe);
+}
+
+// Inside the running program the splash screen and the selection window close before the next
+// window is there; the program must not take that for its last window closing.
+TEST_F(Start, ImLaufendenProgrammBleibtDasNaechsteFensterOffen) {
+    uifixture::schreiben(uifixture::liste({QStringLiteral("A")}), ordner.path());
+    EXPECT_EQ(uifixture::beendetMit([&] {
+                  ASSERT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
+                  QTimer::singleShot(100, [] {
+                      for (QWidget* w : QApplication::topLevelWidgets())
+                          if (auto* auswahl = qobject_cast<Schuelerauswahl*>(w);
+                              auswahl && auswahl->isVisible())
+                              auswahl->NeuButton->click();
+                  });
+              }),
+              -1);
+    ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
+    EXPECT_TRUE(Daten::derSchueler->Neu);
+    EXPECT_TRUE(dialoge.warnungen.isEmpty());
 }
 
 TEST_F(Start, DieAnwendungNimmtDokumenteAlsOeffnenEreignisEntgegen) {
