@@ -50,8 +50,10 @@ Markierungssuche::Markierungssuche(Schueler& schueler, long long budget)
 //     then mark done every element whose grid the work pattern already settles.
 //  4. The candidates are the taken courses that a markable grid of an open element could mark
 //     and that the work pattern does not hold yet, by value, highest first.
-//  5. The work pattern as it stands is judged like a trial of value 0, then Versuche searches the
-//     candidates; the best complete selection is entered on the career.
+//  5. The work pattern as it stands is judged like a trial of value 0: Versuche judges only trials
+//     that add a candidate, and a list already met by the direct and the hand-set markings must
+//     neither stay unmarked nor take an extra course. Then Versuche searches the candidates, and
+//     the best complete selection is entered on the career.
 Suchergebnis Markierungssuche::Markieren(MarkListe& liste) {
     vorbereiten(liste);
     Suchergebnis ergebnis;
