@@ -21,6 +21,7 @@ struct Abbruch {
 void registriereDump(CLI::App& app);
 void registriereBuild(CLI::App& app);
 void registriereDecompile(CLI::App& app);
+void registriereCollect(CLI::App& app);
 void registriereCheck(CLI::App& app);
 void registriereMark(CLI::App& app);
 

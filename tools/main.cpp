@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     registriereDump(app);
     registriereBuild(app);
     registriereDecompile(app);
+    registriereCollect(app);
     registriereCheck(app);
     registriereMark(app);
     try {

@@ -1,0 +1,154 @@
+#include "tools/Sammeln.h"
+
+#include "config/Daten.h"
+#include "core/BinaryStream.h"
+#include "regulation/APODatei.h"
+#include "regulation/APOGost.h"
+#include "rules/Aktualisieren.h"
+#include "rules/Konfigurationsfehler.h"
+#include "rules/Pruefliste.h"
+#include "rules/Rasterspeicher.h"
+#include "student/WahlDatei.h"
+
+#include <QFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// The run lists and the decoded grids of one regulation version, built once for all its students.
+struct Pruefer {
+    std::array<std::unique_ptr<Pruefliste>, 4> lauflisten;
+    std::unique_ptr<Rasterspeicher> speicher;
+    QString fehler; // the version's rules cannot run
+};
+
+class Sammler {
+public:
+    explicit Sammler(const Konfiguration& k) : zKatalog(*k.APODaten) {}
+
+    Uebersichtszeile zeile(const QString& pfad) {
+        Uebersichtszeile z;
+        z.datei = pfad;
+        try {
+            auswerten(pfad, z);
+        } catch (const Lesefehler& e) {
+            z.lesefehler = e.meldung();
+        } catch (const Konfigurationsfehler& e) {
+            z.lesefehler = e.meldung();
+        } catch (const std::exception& e) {
+            z.lesefehler = u"Unerwarteter Fehler: %1"_s.arg(QString::fromUtf8(e.what()));
+        }
+        return z;
+    }
+
+private:
+    void auswerten(const QString& pfad, Uebersichtszeile& z) {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            z.lesefehler = u"Die Datei kann nicht gelesen werden: %1"_s.arg(datei.errorString());
+            return;
+        }
+        const WahlDatei w = WahlDateiLesen(datei.readAll(), zKatalog);
+        Schueler& s = *w.derSchueler;
+        z.name = s.Basis.Name;
+        z.vorname = s.Basis.Vorname;
+        z.guid = s.GUID;
+        for (int i = 1; i <= 4; ++i)
+            z.abiturfaecher[i - 1] = s.Abitur.LiefereAbiturfach(i).Kuerzel;
+        s.ErmittleStundenStatistik();
+        z.stundenEF = s.Stunden.StundenEPH;
+        z.stundenQ1 = s.Stunden.StundenQ1;
+        z.stundenQ2 = s.Stunden.StundenQ2;
+        panels(s, z);
+    }
+
+    void panels(Schueler& s, Uebersichtszeile& z) {
+        if (!s.AktuelleAPO()) {
+            z.lesefehler = u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
+                s.Basis.APOVersion);
+            return;
+        }
+        Pruefer& p = pruefer(*s.AktuelleAPO());
+        if (!p.fehler.isEmpty()) {
+            z.lesefehler = p.fehler;
+            return;
+        }
+        for (std::size_t i = 0; i < PanelListen.size(); ++i) {
+            for (const Pruefmeldung& m : Aktualisieren(s, *p.lauflisten[i], p.speicher.get())) {
+                ++(m.warnung ? z.warnungen : z.fehler)[i];
+                z.meldungen << u"%1: %2"_s.arg(PanelNamen[i], m.text.mid(2));
+            }
+        }
+    }
+
+    Pruefer& pruefer(const APOGost& apo) {
+        auto [it, neu] = zPruefer.try_emplace(&apo);
+        if (neu) {
+            try {
+                it->second.lauflisten = PanelLauflisten(apo);
+                it->second.speicher = std::make_unique<Rasterspeicher>(apo);
+            } catch (const Konfigurationsfehler& e) {
+                it->second.fehler = e.meldung();
+            }
+        }
+        return it->second;
+    }
+
+    const APODatei& zKatalog;
+    std::map<const APOGost*, Pruefer> zPruefer;
+};
+
+// German order of names: letter case and umlauts do not count first (Ö sorts with O, ß as ss).
+QString sortierschluessel(const QString& s) {
+    QString basis = s.normalized(QString::NormalizationForm_D);
+    basis.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return basis.replace(u"ß"_s, u"ss"_s).toLower();
+}
+
+bool vor(const Uebersichtszeile& a, const Uebersichtszeile& b) {
+    const auto schluessel = [](const Uebersichtszeile& z) {
+        return std::tuple(!z.lesefehler.isEmpty() && z.name.isEmpty(), sortierschluessel(z.name),
+                          sortierschluessel(z.vorname), z.name, z.vorname, z.datei);
+    };
+    return schluessel(a) < schluessel(b);
+}
+
+} // namespace
+
+// The files are shared out among the processor's cores; every worker keeps its own run lists and
+// decoded grids, the configuration is only read.
+std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k, const QStringList& dateien,
+                                                 const std::function<void(int, int)>& fortschritt) {
+    const int anzahl = static_cast<int>(dateien.size());
+    std::vector<Uebersichtszeile> zeilen(dateien.size());
+    std::atomic<int> naechste{0};
+    std::mutex meldung;
+    int fertig = 0;
+    const auto arbeiten = [&] {
+        Sammler sammler(k);
+        for (int i = naechste++; i < anzahl; i = naechste++) {
+            zeilen[i] = sammler.zeile(dateien[i]);
+            const std::lock_guard sperre(meldung);
+            ++fertig;
+            if (fortschritt)
+                fortschritt(fertig, anzahl);
+        }
+    };
+    const int helfer = std::clamp(QThread::idealThreadCount(), 1, 16) - 1;
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < std::min(helfer, anzahl - 1); ++i)
+        threads.emplace_back(arbeiten);
+    arbeiten();
+    threads.clear();
+    std::stable_sort(zeilen.begin(), zeilen.end(), vor);
+    return zeilen;
+}
