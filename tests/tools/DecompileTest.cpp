@@ -5,7 +5,6 @@
 #include "support/KatalogFixture.h"
 #include "support/RegelFixture.h"
 
-#include <QDirIterator>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -49,12 +48,22 @@ std::vector<Fall> faelle() {
                                werkzeug::daten(u"schueler.toml"_s)});
          }},
     };
-    const QString mitgeliefert = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../../data"_s);
-    QDirIterator it(mitgeliefert, {u"*.toml"_s}, QDir::Files);
-    while (it.hasNext()) {
-        const QString pfad = it.next();
-        f.push_back({"data/*.toml", [pfad](const QTemporaryDir& o) { return gebaut(o, {pfad}); }});
-    }
+    // The bundled catalogue alone, with the demo school's list, and with the demo student appended
+    // the way the build of data/ does it.
+    const QDir daten(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../../data"_s));
+    const QString katalog = daten.filePath(u"apo-gost-nrw.toml"_s);
+    if (!QFile::exists(katalog))
+        return f;
+    f.push_back({"apo-gost-nrw.toml", [katalog](const QTemporaryDir& o) { return gebaut(o, {katalog}); }});
+    f.push_back({"apo-gost-nrw.toml + demo-school.toml", [katalog, daten](const QTemporaryDir& o) {
+                     return gebaut(o, {katalog, u"--students"_s, daten.filePath(u"demo-school.toml"_s)});
+                 }});
+    f.push_back({"apo-gost-nrw.toml + demo-single.toml", [katalog, daten](const QTemporaryDir& o) {
+                     const QString quelle = o.filePath(u"einzel.toml"_s);
+                     werkzeug::schreiben(quelle, werkzeug::lesen(katalog) + "\n" +
+                                                     werkzeug::lesen(daten.filePath(u"demo-single.toml"_s)));
+                     return gebaut(o, {quelle});
+                 }});
     return f;
 }
 
