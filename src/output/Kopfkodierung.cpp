@@ -52,6 +52,7 @@ QByteArray DateinameParameter(const QString& parameter, const QString& dateiname
     QString ersatz;
     for (const QChar c : dateiname)
         ersatz += DruckbaresAscii(c) && c != u'"' && c != u'\\' ? c : u'_';
-    return name + "=\"" + ersatz.toLatin1() + "\"; " + name + "*=UTF-8''" +
-           dateiname.toUtf8().toPercentEncoding();
+    // The encoded form first: readers that take the first of two names then take the real one.
+    return name + "*=UTF-8''" + dateiname.toUtf8().toPercentEncoding() + "; " + name + "=\"" +
+           ersatz.toLatin1() + '"';
 }

@@ -10,6 +10,6 @@
 QByteArray KopfwertKodieren(const QString& text);
 
 // The file name parameters of an attachment (for Content-Type's "name" and Content-Disposition):
-// a quoted plain name where the name is plain ASCII, otherwise an ASCII stand-in for old readers
-// plus the RFC 2231 form "filename*=UTF-8''…" that carries the real name.
+// a quoted plain name where the name is plain ASCII, otherwise the RFC 2231 form
+// "filename*=UTF-8''…" that carries the real name plus an ASCII stand-in for old readers.
 QByteArray DateinameParameter(const QString& parameter, const QString& dateiname);

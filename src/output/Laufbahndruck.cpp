@@ -22,11 +22,13 @@ public:
     Seite(QPainter& g, const Schueler& schueler)
         : g(g), s(schueler), katalog(schueler.Katalog()), f(Ganz(HorResPoint(*g.device(), 220))),
           e(Ganz(HorResPoint(*g.device(), 40))), a(Ganz(VerResPoint(*g.device(), 30))),
-          d(Ganz((g.device()->width() - f - 6 * e) / 2.0)), b(d + f), o(b + 6 * e) {}
+          d(Ganz((g.device()->width() - f - 6 * e) / 2.0)), b(d + f), o(b + 6 * e),
+          // A hairline of one device pixel would all but vanish at a printer's resolution.
+          stift(Qt::black, Ganz(HorResPoint(*g.device(), 0.5))) {}
 
     void Zeichnen(const QString& wasserzeichen) {
         Wasserzeichen(g, wasserzeichen);
-        g.setPen(Qt::black);
+        g.setPen(stift);
         double c = Titel();
         Schrift(g, 12);
         c = Kopfzeile(c);
@@ -101,7 +103,7 @@ private:
             Schrift(g, 12);
             if (const auto dar = katalog.Darstellung(fd->Fachmarkierung)) {
                 Fuellen(dar->Farbe, x, y, w, h);
-                g.setPen(Qt::black);
+                g.setPen(stift);
                 const bool zeichen = dar->FachDarstellen && dar->FachZeichenAnzeigen;
                 g.drawText(QPointF(x + Punkte(5), Grundlinie(y, h)), zeichen ? dar->FachZeichen : QString());
                 Schrift(g, 12, dar->fett, dar->kursiv, dar->unterstrichen);
@@ -117,7 +119,7 @@ private:
         if (!dar)
             return;
         Fuellen(dar->Farbe, x, y, w, h);
-        g.setPen(Qt::black);
+        g.setPen(stift);
         Schrift(g, 12, dar->fett, dar->kursiv, dar->unterstrichen);
         QString text = dar->KurseDarstellen && dar->KursZeichenAnzeigen ? dar->KursZeichen : QString();
         if (dar->geklammert)
@@ -177,6 +179,7 @@ private:
     const int d; // left edge of the table
     const int b; // left edge of the first half-year column
     const int o; // right edge of the table
+    const QPen stift;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "output/Mailnachricht.h"
 
+#include "output/Wahldateiname.h"
 #include "student/Basisdaten.h"
 
 #include <QRegularExpression>
@@ -18,7 +19,7 @@ Mailnachricht LaufbahnMail(const Basisdaten& basis, const QString& empfaenger, c
     // The names are the student's own typing: as HTML they must stay text.
     m.html = u"Herzlicher Gru&szlig; von "_s + basis.VornameKorrigiert().toHtmlEscaped() + u" "_s +
              basis.NameKorrigiert().toHtmlEscaped();
-    m.anhangName = anhangName;
+    m.anhangName = DateinamenSicher(anhangName);
     m.anhang = anhang;
     return m;
 }

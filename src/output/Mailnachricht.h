@@ -11,7 +11,7 @@ struct Mailnachricht {
     QString empfaenger;
     QString betreff;
     QString html;       // the body; the plain-text alternative is empty
-    QString anhangName; // the attachment's file name
+    QString anhangName; // the attachment's file name, without path or control characters
     QByteArray anhang;  // its bytes, read when the mail is built
 };
 

@@ -1,0 +1,180 @@
+#include "output/DruckerModul.h"
+#include "output/Laufbahndruck.h"
+#include "support/KatalogFixture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+using DruckerModul::Ganz;
+
+namespace {
+
+// A white A4 page at the given resolution.
+QImage Seite(int dpi) {
+    QImage bild(qRound(210 / 25.4 * dpi), qRound(297 / 25.4 * dpi), QImage::Format_RGB32);
+    bild.setDotsPerMeterX(qRound(dpi / 0.0254));
+    bild.setDotsPerMeterY(qRound(dpi / 0.0254));
+    bild.fill(Qt::white);
+    return bild;
+}
+
+// The page as a PDF through the printer, read back as the text a reader sees, line by line.
+QStringList GedruckterText(const Schueler& s) {
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(u"laufbahn.pdf"_s);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(pdf);
+    drucker.setPageSize(QPageSize(QPageSize::A4));
+    {
+        QPainter g(&drucker);
+        LaufbahnDrucken(g, s, u"Erstellt mit VORKAlite 5.10.0 am 01.08.2025"_s);
+    }
+    QProcess pdftotext;
+    pdftotext.start(QString::fromUtf8(VORKA_PDFTOTEXT), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) fehlt";
+    QStringList zeilen;
+    for (const QString& zeile : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
+        if (!zeile.trimmed().isEmpty())
+            zeilen << zeile.simplified();
+    return zeilen;
+}
+
+// The index of the first line from `ab` on that holds all the words in this order.
+qsizetype Zeile(const QStringList& zeilen, const QStringList& woerter, qsizetype ab = 0) {
+    QStringList teile;
+    for (const QString& w : woerter)
+        teile << QRegularExpression::escape(w);
+    const QRegularExpression muster(teile.join(u".*"_s));
+    for (qsizetype i = ab; i < zeilen.size(); ++i)
+        if (muster.match(zeilen.at(i)).hasMatch())
+            return i;
+    return -1;
+}
+
+TEST(DruckerModul, PunkteWerdenZuPixelnDerAufloesung) {
+    struct Fall {
+        int dpi;
+        int fach, halbjahr, zeile;
+    };
+    for (const Fall& f : {Fall{72, 220, 40, 30}, Fall{300, 916, 166, 125}}) {
+        const QImage bild = Seite(f.dpi);
+        EXPECT_EQ(Ganz(DruckerModul::HorResPoint(bild, 220)), f.fach) << f.dpi;
+        EXPECT_EQ(Ganz(DruckerModul::HorResPoint(bild, 40)), f.halbjahr) << f.dpi;
+        EXPECT_EQ(Ganz(DruckerModul::VerResPoint(bild, 30)), f.zeile) << f.dpi;
+        EXPECT_EQ(DruckerModul::HorResPoint(bild, 0.2), 1.0) << f.dpi;
+    }
+    EXPECT_EQ(DruckerModul::VerResPoint(Seite(300), 0.1), 1.0);
+}
+
+TEST(Laufbahndruck, StundenImMusterOhneFuehrendeNull) {
+    const std::pair<double, QString> faelle[] = {
+        {34, u"34.0"_s}, {0.5, u".5"_s}, {0, u".0"_s}, {102, u"102.0"_s}, {33.5, u"33.5"_s}};
+    for (const auto& [wert, text] : faelle)
+        EXPECT_EQ(Stundenformat(wert), text) << wert;
+}
+
+TEST(Laufbahndruck, DieSeiteTraegtTitelTabelleStundenUndSprachen) {
+    const auto katalog = fixture::katalog();
+    const auto s = fixture::schueler(*katalog);
+    const QStringList text = GedruckterText(*s);
+
+    const qsizetype titel = Zeile(text, {u"Laufbahnplanung für Müßig, Jörg"_s});
+    ASSERT_GE(titel, 0) << text.join(u'\n').toStdString();
+    const qsizetype kopf =
+        Zeile(text, {u"Fach"_s, u"EF.1"_s, u"EF.2"_s, u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s});
+    EXPECT_EQ(kopf, titel + 1);
+    // The career in the catalogue's order; Mathematik is the first advanced subject from Q1.1 on.
+    EXPECT_EQ(Zeile(text, {u"D"_s, u"Deutsch"_s, u"G G G G G G"_s}), kopf + 1);
+    EXPECT_EQ(Zeile(text, {u"E"_s, u"Englisch"_s, u"G G G G G G"_s}), kopf + 2);
+    EXPECT_EQ(Zeile(text, {u"1"_s, u"M"_s, u"Mathematik"_s, u"G G L L L L"_s}), kopf + 3);
+    const qsizetype physik = Zeile(text, {u"PH"_s, u"Physik"_s, u"G G G G G"_s});
+    EXPECT_EQ(physik, kopf + 4);
+    EXPECT_FALSE(text.value(physik).contains(u"G G G G G G"_s));
+
+    const Stundenstatistik st = s->Stunden;
+    const qsizetype stunden =
+        Zeile(text, {u"Stunden:"_s, Stundenformat(st.StundenAlle), Stundenformat(st.StundenEPH),
+                     Stundenformat(st.StundenQ1), Stundenformat(st.StundenQ2)});
+    EXPECT_EQ(stunden, kopf + 5);
+
+    const qsizetype sprachen = Zeile(text, {u"Fremdsprachen in der Sekundarstufe I:"_s});
+    EXPECT_EQ(sprachen, stunden + 1);
+    EXPECT_EQ(Zeile(text, {u"E - Englisch"_s, u"von Klasse 5"_s, u"bis Klasse 10"_s}), sprachen + 1);
+    EXPECT_EQ(Zeile(text, {u"L - Latein"_s, u"von Klasse 7"_s, u"bis Klasse 9"_s}), sprachen + 2);
+    EXPECT_EQ(Zeile(text, {u"Erstellt mit VORKAlite 5.10.0 am 01.08.2025"_s}), text.size() - 1);
+}
+
+TEST(Laufbahndruck, OhneFaecherFolgtDieStundenzeileDemKopf) {
+    const auto katalog = fixture::katalog();
+    Schueler s(*katalog, 1);
+    s.Basis.Name = u"Neu"_s;
+    s.Basis.Vorname = u"Nina"_s;
+    s.Basis.Sprachen->Anfuegen(std::make_unique<SprachKurs>(u"F"_s, katalog->HalbjahrMax()));
+    const QStringList text = GedruckterText(s);
+
+    const qsizetype kopf = Zeile(text, {u"Fach"_s, u"EF.1"_s, u"Q2.2"_s});
+    ASSERT_GE(kopf, 0) << text.join(u'\n').toStdString();
+    EXPECT_EQ(Zeile(text, {u"Stunden:"_s, u".0"_s, u".0"_s, u".0"_s, u".0"_s}), kopf + 1);
+    // A language without classes keeps its empty "von" and "bis".
+    const qsizetype franz = Zeile(text, {u"F - Französisch"_s});
+    ASSERT_GE(franz, 0);
+    EXPECT_TRUE(text.at(franz).endsWith(u"F - Französisch von bis"_s)) << text.at(franz).toStdString();
+}
+
+bool Dunkel(const QImage& bild, int x, int y) {
+    for (int dx = -1; dx <= 1; ++dx)
+        if (qGray(bild.pixel(x + dx, y)) < 128)
+            return true;
+    return false;
+}
+
+// At 72 dpi the table is 220 + 6 × 40 pixels wide and centred; each total of the hours row spans
+// two half-year columns, so that row has no line in the middle of each pair.
+TEST(Laufbahndruck, DasGitterLiegtWieBemessen) {
+    const auto katalog = fixture::katalog();
+    const auto s = fixture::schueler(*katalog);
+    QImage bild = Seite(72);
+    {
+        QPainter g(&bild);
+        LaufbahnDrucken(g, *s, u"Erstellt mit VORKAlite"_s);
+    }
+    const int d = (bild.width() - 220 - 240) / 2, b = d + 220, o = b + 240, e = 40;
+
+    QList<int> linien; // the horizontal lines of the table, found at both of its edges
+    for (int y = 0; y < bild.height(); ++y)
+        if (qGray(bild.pixel(d + 3, y)) < 128 && qGray(bild.pixel(o - 3, y)) < 128)
+            linien << y;
+    ASSERT_EQ(linien.size(), 4 + 3); // top, below the header, below each of four subjects, below the hours
+    for (int i = 1; i < linien.size(); ++i)
+        EXPECT_EQ(linien.at(i) - linien.at(i - 1), 30);
+
+    for (int zeile = 0; zeile + 1 < linien.size(); ++zeile) {
+        const int y = linien.at(zeile) + 3;
+        const bool stundenzeile = zeile == linien.size() - 2;
+        for (const int x : {d, b, b + 2 * e, b + 4 * e, o})
+            EXPECT_TRUE(Dunkel(bild, x, y)) << "Zeile " << zeile << ", x " << x;
+        for (const int x : {b + e, b + 3 * e, b + 5 * e})
+            EXPECT_EQ(Dunkel(bild, x, y), !stundenzeile) << "Zeile " << zeile << ", x " << x;
+    }
+
+    // The watermark is the only ink in the bottom strip, in grey no darker than AAAAAA, at the
+    // left edge.
+    int links = bild.width();
+    for (int y = bild.height() - 20; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x) {
+            const QRgb p = bild.pixel(x, y);
+            ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 0xAA) << x << ", " << y;
+            if (qRed(p) < 0xF0)
+                links = std::min(links, x);
+        }
+    EXPECT_LT(links, 3);
+}
+
+} // namespace
