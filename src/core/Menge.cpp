@@ -3,6 +3,8 @@
 #include "core/BinaryStream.h"
 #include "core/Hilfsmittel.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -78,27 +80,30 @@ bool Menge::Leer() const {
     return zElemente == u","_s;
 }
 
+QStringList Menge::Elemente() const {
+    // The text form always starts and ends with a comma; the fields between are the elements.
+    QStringList felder = zElemente.split(u',');
+    if (felder.size() < 2)
+        return {};
+    return felder.mid(1, felder.size() - 2);
+}
+
 void Menge::MengeEntnehmen(const Menge& m) {
-    const int n = m.Anzahl();
-    for (int i = 1; i <= n; ++i)
-        Entnehmen(m.Element(i));
+    for (const QString& e : m.Elemente())
+        Entnehmen(e);
 }
 
 void Menge::Schnitt(const Menge& m) {
-    const Menge alt = *this;
-    const int n = alt.Anzahl();
+    const QStringList alt = Elemente();
     zElemente = u","_s;
-    for (int i = 1; i <= n; ++i) {
-        const QString e = alt.Element(i);
+    for (const QString& e : alt)
         if (m.Enthalten(e))
             zElemente += e + u","_s;
-    }
 }
 
 void Menge::MengeEinfuegen(const Menge& m) {
-    const int n = m.Anzahl();
-    for (int i = 1; i <= n; ++i)
-        Einfuegen(m.Element(i));
+    for (const QString& e : m.Elemente())
+        Einfuegen(e);
 }
 
 void Menge::Leeren() {
@@ -112,11 +117,8 @@ void Menge::Speichern(BinaryWriter& out) const {
 namespace MengenOperationen {
 
 bool Teilmenge(const Menge& a, const Menge& b) {
-    const int n = a.Anzahl();
-    for (int i = 1; i <= n; ++i)
-        if (!b.Enthalten(a.Element(i)))
-            return false;
-    return true;
+    const QStringList elemente = a.Elemente();
+    return std::all_of(elemente.begin(), elemente.end(), [&](const QString& e) { return b.Enthalten(e); });
 }
 
 bool Gleich(const Menge& a, const Menge& b) {
@@ -124,11 +126,8 @@ bool Gleich(const Menge& a, const Menge& b) {
 }
 
 bool Disjunkt(const Menge& a, const Menge& b) {
-    const int n = a.Anzahl();
-    for (int i = 1; i <= n; ++i)
-        if (b.Enthalten(a.Element(i)))
-            return false;
-    return true;
+    const QStringList elemente = a.Elemente();
+    return std::none_of(elemente.begin(), elemente.end(), [&](const QString& e) { return b.Enthalten(e); });
 }
 
 } // namespace MengenOperationen

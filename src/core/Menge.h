@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class BinaryReader;
 class BinaryWriter;
@@ -33,6 +34,9 @@ public:
     const QString& Ausgeben() const { return zElemente; }
 
     bool operator==(const Menge& other) const { return zElemente == other.zElemente; }
+
+    // Elements 1 to Anzahl in order, in one pass over the text form.
+    QStringList Elemente() const;
 
 private:
     QString zElemente;

@@ -97,3 +97,13 @@ TEST(Menge, StoredFormIsLengthAndUtf8AndNormalisedOnReading) {
                                5));
     EXPECT_EQ(Menge(in).Ausgeben(), u",D,E,"_s);
 }
+
+TEST(Menge, ElementListMatchesElementByIndex) {
+    for (const QString& text : {u","_s, u",D,"_s, u",D,,E,"_s, u",a b,"_s}) {
+        const Menge m(text);
+        QStringList einzeln;
+        for (int i = 1; i <= m.Anzahl(); ++i)
+            einzeln << m.Element(i);
+        EXPECT_EQ(m.Elemente(), einzeln) << text.toStdString();
+    }
+}
