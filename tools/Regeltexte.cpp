@@ -3,6 +3,7 @@
 #include "regulation/APOGost.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
+#include "tools/Regelgrammatik.h"
 
 #include <QRegularExpression>
 
@@ -38,47 +39,34 @@ void klammernPruefen(const QString& s, int basis, std::vector<Regelproblem>& pro
             {basis + offen.back(), u"Die Klammer „%1“ wird nicht geschlossen."_s.arg(s.at(offen.back()))});
 }
 
-bool bekanntesWort(const QString& wort, QChar danach) {
-    static const QStringList woerter{u"wenn"_s,       u"dann"_s,      u"oder"_s,      u"und"_s,
-                                     u"nicht"_s,      u"punkte"_s,    u"abipunkte"_s, u"abipunktes"_s,
-                                     u"abipunktem"_s, u"abipunktel"_s};
-    if (wort.compare(u"mark"_s, Qt::CaseInsensitive) == 0)
-        return danach == u'0' || danach == u'+' || danach == u'-';
-    return woerter.contains(wort, Qt::CaseInsensitive);
-}
-
-// Outside the course-grid codes a rule text holds numbers, operators and keywords only; labels
-// («#weiter») may be any word.
-void woerterPruefen(const QString& s, int basis, std::vector<Regelproblem>& probleme) {
-    std::vector<QChar> offen;
-    int i = 0;
-    while (i < s.size()) {
-        const QChar c = s.at(i);
-        if (oeffnend(c)) {
-            offen.push_back(c);
-        } else if (schliessend(c) && !offen.empty()) {
-            offen.pop_back();
+// The grids of a marking element («(2,4>{1-6,?,?,?})») hold numbers, comparison characters and
+// course-grid codes; a word outside the codes is a typo.
+void rasterPruefen(const QString& text, int von, std::vector<Regelproblem>& probleme) {
+    int code = 0;
+    for (int i = von; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'{')
+            code = KlammerEnde(text, i);
+        if (i > code && c.isLetter()) {
+            int ende = i;
+            while (ende < text.size() && text.at(ende).isLetter())
+                ++ende;
+            probleme.push_back({i, u"Unbekanntes Schlüsselwort „%1“."_s.arg(text.mid(i, ende - i))});
+            return;
         }
-        const bool imCode = std::find(offen.begin(), offen.end(), u'{') != offen.end();
-        if (!c.isLetter() || imCode) {
-            ++i;
-            continue;
-        }
-        int ende = i;
-        while (ende < s.size() && s.at(ende).isLetter())
-            ++ende;
-        const QString wort = s.mid(i, ende - i);
-        const bool marke = i > 0 && s.at(i - 1) == u'#';
-        const QChar danach = ende < s.size() ? s.at(ende) : QChar();
-        if (!marke && !bekanntesWort(wort, danach))
-            probleme.push_back({basis + i, u"Unbekanntes Schlüsselwort „%1“."_s.arg(wort)});
-        i = ende;
     }
 }
 
-void bedingungPruefen(const QString& s, int basis, std::vector<Regelproblem>& probleme) {
-    klammernPruefen(s, basis, probleme);
-    woerterPruefen(s, basis, probleme);
+// Brackets first: the walk through the grammar needs them balanced.
+bool klammernGut(const QString& text, int von, std::vector<Regelproblem>& probleme) {
+    const std::size_t vorher = probleme.size();
+    klammernPruefen(text.mid(von), von, probleme);
+    return probleme.size() == vorher;
+}
+
+void bedingungPruefen(const QString& text, int von, std::vector<Regelproblem>& probleme) {
+    if (klammernGut(text, von, probleme))
+        BedingungPruefen(text, von, static_cast<int>(text.size()), probleme);
 }
 
 QString vorKomma(const QString& t) {
@@ -137,25 +125,31 @@ void aufrufPruefen(const QString& s, int basis, Regelbefund& befund) {
 }
 
 // An ordinary check, perhaps behind a label «#weiter:».
-void bedingungMitMarkePruefen(const QString& s, std::vector<Regelproblem>& probleme) {
-    if (!s.startsWith(u'#')) {
-        bedingungPruefen(s, 0, probleme);
+void bedingungMitMarkePruefen(const QString& text, std::vector<Regelproblem>& probleme) {
+    if (!text.startsWith(u'#')) {
+        bedingungPruefen(text, 0, probleme);
         return;
     }
-    const qsizetype doppelpunkt = s.indexOf(u':');
+    const qsizetype doppelpunkt = text.indexOf(u':');
     if (doppelpunkt < 0) {
         probleme.push_back({0, u"Nach der Sprungmarke fehlt „:“ vor der Bedingung."_s});
         return;
     }
-    bedingungPruefen(s.mid(doppelpunkt + 1), static_cast<int>(doppelpunkt) + 1, probleme);
+    bedingungPruefen(text, static_cast<int>(doppelpunkt) + 1, probleme);
 }
 
-void sprungPruefen(const QString& s, int basis, std::vector<Regelproblem>& probleme) {
-    if (!s.startsWith(u"(#"_s)) {
+// «sprung(#marke)» or «sprung(#marke;Bedingung)».
+void sprungPruefen(const QString& text, int basis, std::vector<Regelproblem>& probleme) {
+    if (!text.mid(basis).startsWith(u"(#"_s)) {
         probleme.push_back({basis, u"Nach „sprung“ muss „(#Marke)“ oder „(#Marke;Bedingung)“ folgen."_s});
         return;
     }
-    bedingungPruefen(s, basis, probleme);
+    if (!klammernGut(text, basis, probleme))
+        return;
+    const int zu = KlammerEnde(text, basis);
+    const qsizetype semikolon = text.indexOf(u';', basis);
+    if (semikolon > 0 && semikolon < zu)
+        BedingungPruefen(text, static_cast<int>(semikolon) + 1, zu, probleme);
 }
 
 // Everything after «INTERN» and «ende» is never read, so it is not checked either.
@@ -172,24 +166,48 @@ void anweisungPruefen(const QString& text, const APOGost& version, Regelbefund& 
         aufrufPruefen(s, basis, befund);
         return;
     case Pruefungen::BefSprung:
-        sprungPruefen(s, basis, befund.probleme);
+        sprungPruefen(text, basis, befund.probleme);
         break;
     default:
-        bedingungMitMarkePruefen(s, befund.probleme);
+        bedingungMitMarkePruefen(text, befund.probleme);
         break;
     }
     codesPruefen(text, version, befund.probleme);
+}
+
+// «wenn(Bedingung)dann» and the grids.
+void elementPruefen(const QString& text, std::vector<Regelproblem>& probleme) {
+    if (!klammernGut(text, 0, probleme))
+        return;
+    int raster = 0;
+    if (text.startsWith(u"wenn("_s, Qt::CaseInsensitive)) {
+        const int zu = KlammerEnde(text, 4);
+        BedingungPruefen(text, 5, zu, probleme);
+        if (text.mid(zu + 1, 4).compare(u"dann"_s, Qt::CaseInsensitive) != 0) {
+            probleme.push_back({zu + 1, u"Nach „wenn(…)“ muss „dann“ folgen."_s});
+            return;
+        }
+        raster = zu + 5;
+    }
+    rasterPruefen(text, raster, probleme);
 }
 
 } // namespace
 
 Regelbefund RegeltextPruefen(const QString& text, Regelart art, const APOGost& version) {
     Regelbefund befund;
-    if (art == Regelart::Anweisung) {
+    switch (art) {
+    case Regelart::Anweisung:
         anweisungPruefen(text, version, befund);
-    } else {
-        bedingungPruefen(text, 0, befund.probleme);
-        codesPruefen(text, version, befund.probleme);
+        return befund;
+    case Regelart::Markierungselement:
+        elementPruefen(text, befund.probleme);
+        break;
+    case Regelart::Formel:
+        if (klammernGut(text, 0, befund.probleme))
+            ZahlausdruckPruefen(text, befund.probleme);
+        break;
     }
+    codesPruefen(text, version, befund.probleme);
     return befund;
 }

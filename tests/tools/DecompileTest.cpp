@@ -1,6 +1,8 @@
 #include "Werkzeug.h"
 
 #include "config/Daten.h"
+#include "regulation/APOGost.h"
+#include "rules/Pruefliste.h"
 #include "student/Schueler.h"
 #include "support/KatalogFixture.h"
 #include "support/RegelFixture.h"
@@ -25,6 +27,20 @@ Konfiguration listeMitEigenenGuids() {
     return k;
 }
 
+// Texts that TOML must escape, and sets that only stay as they are when written element by element.
+Konfiguration sonderzeichen() {
+    Konfiguration k = fixture::einzel();
+    APOGost& apo = *k.APODaten->APOZeigen(0);
+    Pruefung& p = *apo.PrueflistenZeigen(0)->PruefungZeigen(0);
+    p.Pruefbedingung = u"INTERN 'zitiert' \\ ende"_s;
+    p.Fehlermeldung = u"Zeile 1\nZeile 2\t\"Anführung\" \\ Backslash \u0001 ✓ 𝄞"_s;
+    apo.MarkierungZeigen(0)->Folge = Menge(u",05,-0,,+3,x,"_s);
+    apo.MarkierungZeigen(0)->Blockade = Menge(u",,"_s);
+    k.derSchueler->Basis.Name = u"O'Neill \"Jo\""_s;
+    k.derSchueler->Laufbahn.FachdatenZeigen(0)->KursZeigen(1)->ZusatzInfo = u"a\rb"_s;
+    return k;
+}
+
 QByteArray gebaut(const QTemporaryDir& ordner, const QStringList& argumente) {
     const QString ziel = ordner.filePath(u"quelle.vkl"_s);
     const Lauf l = werkzeug::starten(QStringList{u"build"_s} + argumente + QStringList{u"-o"_s, ziel});
@@ -38,6 +54,7 @@ std::vector<Fall> faelle() {
     std::vector<Fall> f = {
         {"einzel", [](const QTemporaryDir&) { return KonfigurationSchreiben(fixture::einzel()); }},
         {"liste", [](const QTemporaryDir&) { return KonfigurationSchreiben(listeMitEigenenGuids()); }},
+        {"Sonderzeichen", [](const QTemporaryDir&) { return KonfigurationSchreiben(sonderzeichen()); }},
         {"leere Liste", [](const QTemporaryDir&) { return KonfigurationSchreiben(fixture::liste(0)); }},
         {"Regelwerk", [](const QTemporaryDir&) { return KonfigurationSchreiben(regel::konfiguration()); }},
         {"alle-satzarten.toml",
