@@ -16,7 +16,6 @@ struct Listeneinstellungen {
 
     // Settings given here win over those of `andere`.
     void ergaenzen(const Listeneinstellungen& andere);
-    bool leer() const { return !MehrfachNutzung && !NeueSchuelerMoeglich && !standardAPOVersion; }
 };
 
 Listeneinstellungen ListeneinstellungenLesen(TomlTabelle& wurzel);

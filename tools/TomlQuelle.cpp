@@ -16,11 +16,11 @@ QString alsQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
-} // namespace
-
 QString Schluessel(std::string_view s) {
     return alsQString(s);
 }
+
+} // namespace
 
 Fundort OrtVon(const toml::source_region& quelle, const QString& datei) {
     return {datei, static_cast<int>(quelle.begin.line), static_cast<int>(quelle.begin.column)};

@@ -79,5 +79,3 @@ private:
     Fehlerliste* zFehler;
     std::set<std::string, std::less<>> zGenommen;
 };
-
-QString Schluessel(std::string_view s);
