@@ -1,5 +1,6 @@
 #include "output/CurlMailversand.h"
 #include "output/Mailversand.h"
+#include "output/SmtpsTestserver.h"
 #include "output/Wahldateiname.h"
 #include "output/Wahlsicherung.h"
 #include "support/KatalogFixture.h"
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -24,8 +24,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Postfach = u"vorkalite@schule.example"_s;
-const QString Passwort = u"Ge;heim-2024"_s;
+const QString Postfach = SmtpsTestserver::Postfach;
 const QString Beratung = u"beratung@schule.example"_s;
 
 QByteArray Lesen(const QString& pfad) {
@@ -33,44 +32,11 @@ QByteArray Lesen(const QString& pfad) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The test server of smtps_testserver.py on a port of its own, with a certificate made for it.
 class Smtps : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_FALSE(QByteArray(VORKA_TEST_PYTHON).isEmpty())
-            << "Kein Python mit aiosmtpd gefunden (python3-aiosmtpd)";
-        server.start(QString::fromUtf8(VORKA_TEST_PYTHON),
-                     {QString::fromUtf8(VORKA_SMTPS_SERVER), u"--ordner"_s, ordner.path(), u"--benutzer"_s,
-                      Postfach, u"--passwort"_s, Passwort});
-        ASSERT_TRUE(server.waitForStarted(10000));
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!server.canReadLine() && server.state() == QProcess::Running && uhr.elapsed() < 30000)
-            server.waitForReadyRead(500);
-        port = server.readLine().trimmed().toInt();
-        ASSERT_GT(port, 0) << server.readAllStandardError().toStdString();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(server.Starten()); }
 
-    void TearDown() override { Anhalten(); }
-
-    void Anhalten() {
-        if (server.state() == QProcess::NotRunning)
-            return;
-        server.closeWriteChannel();
-        if (!server.waitForFinished(10000))
-            server.kill();
-        server.waitForFinished();
-    }
-
-    Mailkonto Konto() const {
-        Mailkonto k;
-        k.server = u"localhost"_s;
-        k.port = port;
-        k.postfach = Postfach;
-        k.passwort = Passwort;
-        k.caDatei = ordner.filePath(u"server-cert.pem"_s);
-        return k;
-    }
+    Mailkonto Konto() const { return server.Konto(); }
 
     // Sends one mail after the other and waits for each outcome; each must come on this thread.
     std::vector<Versandergebnis> Senden(const Mailkonto& konto, const std::vector<Mailnachricht>& mails) {
@@ -92,17 +58,10 @@ protected:
         return ergebnisse.empty() ? Versandergebnis{} : ergebnisse.front();
     }
 
-    QStringList Empfangen() const {
-        return QDir(ordner.path()).entryList({u"*.json"_s}, QDir::Files, QDir::Name);
-    }
+    QStringList Empfangen() const { return server.Empfangen(); }
+    QJsonObject Nachricht(int nummer) const { return server.Nachricht(nummer); }
 
-    QJsonObject Nachricht(int nummer) const {
-        return QJsonDocument::fromJson(Lesen(ordner.filePath(u"%1.json"_s.arg(nummer)))).object();
-    }
-
-    QTemporaryDir ordner;
-    QProcess server;
-    int port = 0;
+    SmtpsTestserver server;
 };
 
 TEST_F(Smtps, DieWahldateiKommtMitAllenTeilenAn) {
@@ -146,7 +105,7 @@ TEST_F(Smtps, DieWahldateiKommtMitAllenTeilenAn) {
     EXPECT_EQ(Lesen(anhang[u"datei"_s].toString()), wahl);
 
     // On the wire the header is 7-bit: the subject travels as encoded words.
-    const QByteArray roh = Lesen(ordner.filePath(u"1.eml"_s));
+    const QByteArray roh = Lesen(server.Datei(u"1.eml"_s));
     const QByteArray kopf = roh.left(roh.indexOf("\r\n\r\n"));
     EXPECT_TRUE(kopf.contains("\r\nSubject: =?UTF-8?B?") || kopf.startsWith("Subject: =?UTF-8?B?"));
     for (const char c : kopf)
@@ -209,7 +168,7 @@ TEST_F(Smtps, ZertifikatUndHostnameWerdenGeprueft) {
 }
 
 TEST_F(Smtps, EinServerDerNichtLaeuftGibtSofortDieWarnung) {
-    Anhalten();
+    server.Anhalten();
     QElapsedTimer uhr;
     uhr.start();
     const Versandergebnis e = Senden(Konto(), LaufbahnMail(Basisdaten(1), Beratung, u"a.vkw"_s, "A"));
@@ -227,7 +186,7 @@ TEST(Mailversand, EineUnguelitgeEmpfaengeradresseGehtNichtAufDieLeitung) {
     konto.server = u"localhost"_s;
     konto.port = 1;
     konto.postfach = Postfach;
-    konto.passwort = Passwort;
+    konto.passwort = SmtpsTestserver::Passwort;
     versand.Senden(konto,
                    LaufbahnMail(Basisdaten(1), u"a@schule.example>\r\nRCPT TO:<b@x.example"_s, {}, {}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return ergebnis.has_value(); }, 10000));
@@ -252,7 +211,7 @@ TEST(Mailversand, DasEndeDesVersandsBrichtEineHaengendeVerbindungAb) {
     konto.server = u"127.0.0.1"_s;
     konto.port = ntohs(adresse.sin_port);
     konto.postfach = Postfach;
-    konto.passwort = Passwort;
+    konto.passwort = SmtpsTestserver::Passwort;
     QElapsedTimer uhr;
     {
         CurlMailversand versand;
