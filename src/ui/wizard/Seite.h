@@ -32,8 +32,6 @@ public:
     QRect FensterRechteck(const QWidget* control) const;
 
 protected:
-    Assistentneu& Assistent() const { return zAssistent; }
-
     // The page heading: 34, 55, 770 × 30, bold, centred.
     QLabel* Ueberschrift(const QString& text, const QFont& schrift);
     // A multi-line label at a window rectangle.
