@@ -6,12 +6,12 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake -S . -B build/app -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_BUILD_TESTS=OFF -DVORKA_BUILD_BENCH=OFF
 cmake --build build/app -j"$(nproc)"
-demo=$(find build/app -name VORKAlite.vkl -path '*data*' | head -n 1)
-if [ -z "$demo" ]; then
+demo=build/app/data/VORKAlite.vkl
+if [ ! -f "$demo" ]; then
     echo "Die Demo-Konfiguration wurde nicht gebaut." >&2
     exit 1
 fi
-program=$(find build/app -type f -name VORKAlite -perm -u+x | head -n 1)
+program=build/app/src/app/VORKAlite
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
     exec "$program" "$demo"
 else
