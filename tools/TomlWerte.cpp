@@ -34,7 +34,8 @@ QString Text(const QString& s) {
             t += u"\\r"_s;
             break;
         default:
-            t += steuerzeichen(c) ? u"\\u%1"_s.arg(static_cast<uint>(c.unicode()), 4, 16, QChar(u'0')) : QString(c);
+            t += steuerzeichen(c) ? u"\\u%1"_s.arg(static_cast<uint>(c.unicode()), 4, 16, QChar(u'0'))
+                                  : QString(c);
         }
     }
     return t + u"\""_s;
