@@ -27,6 +27,23 @@ namespace {
 void fehler(const QString& meldung) {
     std::fprintf(stderr, "vorka-tool: %s\n", meldung.toUtf8().constData());
 }
+// CLI11 writes its own headings in English; the tool speaks German throughout. Subcommands take
+// the help flag and the formatter from the application, so this comes before they are added.
+void deutscheHilfe(CLI::App& app) {
+    app.option_defaults()->group("Optionen");
+    app.set_help_flag("-h,--help", "Diese Hilfe anzeigen und beenden");
+    const auto formatter = app.get_formatter();
+    formatter->label("Usage", "Aufruf");
+    formatter->label("OPTIONS", "OPTIONEN");
+    formatter->label("SUBCOMMAND", "BEFEHL");
+    formatter->label("SUBCOMMANDS", "BEFEHLE");
+    formatter->label("REQUIRED", "PFLICHT");
+    formatter->label("Positionals", "Argumente");
+    formatter->label("TEXT", "TEXT");
+    formatter->label("INT", "ZAHL");
+    formatter->label("UINT", "ZAHL");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -34,12 +51,15 @@ int main(int argc, char** argv) {
     Pruefungen::Init();
     CLI::App app{"vorka-tool: Konfigurationsdateien und Wahldateien von VORKAlite bearbeiten"};
     app.require_subcommand(1);
+    deutscheHilfe(app);
     registriereDump(app);
     registriereBuild(app);
     registriereDecompile(app);
     registriereCollect(app);
     registriereCheck(app);
     registriereMark(app);
+    for (CLI::App* befehl : app.get_subcommands({}))
+        befehl->group("Befehle");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
