@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QPrinter>
 #include <QStringList>
 #include <deque>
 #include <gtest/gtest.h>
@@ -65,6 +66,21 @@ public:
         return menue.actions().at(i);
     }
 
+    // Prints to the next PDF file of `drucke`; an empty name cancels the dialogs.
+    bool Drucker(QPrinter& drucker) override {
+        if (drucke.empty()) {
+            ADD_FAILURE() << "unerwarteter Druckdialog";
+            return false;
+        }
+        const QString pdf = drucke.front();
+        drucke.pop_front();
+        if (pdf.isEmpty())
+            return false;
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(pdf);
+        return true;
+    }
+
     QStringList warnungen;
     std::vector<Frage> fragen;
     std::deque<bool> antworten;
@@ -72,6 +88,7 @@ public:
     std::deque<QString> dateien;
     std::vector<Menuebild> menues;
     std::deque<QString> menueWahl;
+    std::deque<QString> drucke;
 
 private:
     QString datei(const Dateidialog& dialog) {

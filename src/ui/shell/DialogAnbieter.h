@@ -5,6 +5,7 @@
 class QAction;
 class QMenu;
 class QPoint;
+class QPrinter;
 
 // What an open or save dialog shows. Empty fields keep the toolkit's defaults.
 struct Dateidialog {
@@ -30,4 +31,7 @@ public:
     virtual QString DateiSpeichern(const Dateidialog& dialog) = 0;
     // The chosen item of a pop-up menu; none when the menu was dismissed.
     virtual QAction* Menue(QMenu& menue, const QPoint& globalePosition) = 0;
+    // The page-setup dialog, then the print dialog for the same printer; false when the student
+    // cancelled either.
+    virtual bool Drucker(QPrinter& drucker) = 0;
 };

@@ -33,6 +33,10 @@ QAction* Menue(QMenu& menue, const QPoint& globalePosition) {
     return anbieter().Menue(menue, globalePosition);
 }
 
+bool Drucker(QPrinter& drucker) {
+    return anbieter().Drucker(drucker);
+}
+
 void AnbieterSetzen(DialogAnbieter* neu) {
     eingesetzt = neu;
 }

@@ -11,6 +11,7 @@ bool JaNein(const QString& titel, const QString& meldung, const QString& erklaer
 QString DateiOeffnen(const Dateidialog& dialog);
 QString DateiSpeichern(const Dateidialog& dialog);
 QAction* Menue(QMenu& menue, const QPoint& globalePosition);
+bool Drucker(QPrinter& drucker);
 
 // Installs another answerer (not owned); nullptr brings back the real dialogs.
 void AnbieterSetzen(DialogAnbieter* anbieter);

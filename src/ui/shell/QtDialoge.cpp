@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -77,4 +79,12 @@ QString QtDialoge::DateiSpeichern(const Dateidialog& dialog) {
 
 QAction* QtDialoge::Menue(QMenu& menue, const QPoint& globalePosition) {
     return menue.exec(globalePosition);
+}
+
+bool QtDialoge::Drucker(QPrinter& drucker) {
+    QPageSetupDialog einrichtung(&drucker, QApplication::activeWindow());
+    if (einrichtung.exec() != QDialog::Accepted)
+        return false;
+    QPrintDialog druck(&drucker, QApplication::activeWindow());
+    return druck.exec() == QDialog::Accepted;
 }

@@ -10,4 +10,5 @@ public:
     QString DateiOeffnen(const Dateidialog& dialog) override;
     QString DateiSpeichern(const Dateidialog& dialog) override;
     QAction* Menue(QMenu& menue, const QPoint& globalePosition) override;
+    bool Drucker(QPrinter& drucker) override;
 };

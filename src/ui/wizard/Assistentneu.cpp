@@ -62,6 +62,7 @@ void Assistentneu::FensterBauen() {
     setWindowTitle(u"Namenlos"_s);
     Menueleiste = new Menue(this);
     Menueleiste->BeendenUebernehmen([this] { Beenden(); });
+    Menueleiste->DruckenUebernehmen([this] { Abschluss->Drucken(); });
     setMenuBar(Menueleiste);
 
     auto* flaeche = new QWidget(this);
