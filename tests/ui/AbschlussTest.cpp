@@ -267,6 +267,14 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
     }
 }
 
+// A printer that cannot take the page is said so, instead of the page silently going nowhere.
+TEST_F(Abschluss, EinDruckerDerNichtDruckenKannWirdGemeldet) {
+    SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
+    dialoge.drucke = {Datei(u"fehlt/laufbahn.pdf"_s)};
+    seite.Drucken();
+    EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Laufbahn konnte nicht gedruckt werden."_s});
+}
+
 } // namespace
 
 #include "AbschlussTest.moc"
