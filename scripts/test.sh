@@ -9,21 +9,23 @@ bash scripts/setup.sh
 jobs=$(nproc)
 fuzz_seconds=${VORKA_FUZZ_SECONDS:-60}
 export QT_QPA_PLATFORM=offscreen
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 echo "== build and test (warnings are errors)"
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_WERROR=ON
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs"
 
 echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON -DVORKA_BUILD_GUI=OFF \
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_GUI=OFF \
     -DVORKA_BUILD_BENCH=OFF
 cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_fuzz_seeds
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/asan --output-on-failure -j"$jobs" -R '^[A-Za-z]+\.' --no-tests=error
 
 echo "== fuzzers, ${fuzz_seconds} s each"
-cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ "${launcher[@]}" \
     -DVORKA_FUZZ=ON -DVORKA_BUILD_GUI=OFF -DVORKA_BUILD_TESTS=OFF -DVORKA_BUILD_BENCH=OFF
 cmake --build build/fuzz -j"$jobs"
 seeds=build/fuzz/seeds

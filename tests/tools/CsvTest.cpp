@@ -85,11 +85,11 @@ TEST_F(CsvTest, ErrorsNameLineAndColumn) {
                          "Berg;Ida;x;E:5-10 Q:6-10 F6\n");
     EXPECT_EQ(l.status, 2);
     const QString d = ordner.filePath(u"schueler.csv"_s);
-    for (const QString& e :
-         {d + u":2:6: Der Vorname fehlt."_s, d + u":2:7: Die APO-Version 3 gibt es im Katalog nicht."_s,
-          d + u":3:10: „x“ ist keine APO-Versionsnummer."_s,
-          d + u":3:19: Das Fach „Q“ gibt es im Fachkatalog nicht."_s,
-          d + u":3:26: „F6“ ist keine Sprachangabe"_s})
+    for (const QString& e : QStringList{d + u":2:6: Der Vorname fehlt."_s,
+                                        d + u":2:7: Die APO-Version 3 gibt es im Katalog nicht."_s,
+                                        d + u":3:10: „x“ ist keine APO-Versionsnummer."_s,
+                                        d + u":3:19: Das Fach „Q“ gibt es im Fachkatalog nicht."_s,
+                                        d + u":3:26: „F6“ ist keine Sprachangabe"_s})
         EXPECT_TRUE(l.fehler.contains(e)) << e.toStdString() << "\n" << l.fehler.toStdString();
     EXPECT_FALSE(QFile::exists(ordner.filePath(u"a.vkl"_s)));
 }
