@@ -5,6 +5,7 @@
 #include "rules/Aktualisieren.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefliste.h"
+#include "rules/Rasterspeicher.h"
 #include "student/Schueler.h"
 #include "ui/shell/Menue.h"
 #include "ui/shell/Modales.h"
@@ -42,6 +43,7 @@ Assistentneu::Assistentneu(Schueler& schueler)
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
       zSchueler(schueler) {
     const APOGost& apo = version(zSchueler);
+    zRasterspeicher = std::make_unique<Rasterspeicher>(apo);
     FensterBauen();
     Zentrieren();
     AlleFaecher = apo.ErlaubteFaecherOberstufe();
@@ -110,6 +112,10 @@ void Assistentneu::TitelSetzen() {
 
 void Assistentneu::Phasen_Change(int index) {
     static_cast<Seite*>(Phasen->widget(index))->Betreten();
+}
+
+std::vector<Pruefmeldung> Assistentneu::Pruefen(const Pruefliste& laufliste) {
+    return Aktualisieren(zSchueler, laufliste, zRasterspeicher.get());
 }
 
 void Assistentneu::Beenden() {

@@ -4,9 +4,12 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
 class Menue;
 class Pruefliste;
+struct Pruefmeldung;
+class Rasterspeicher;
 class QTabWidget;
 class Schueler;
 class Seite;
@@ -33,6 +36,8 @@ public:
     Schueler& DerSchueler() const { return zSchueler; }
     // The quit command: asks first while there are unsaved changes.
     void Beenden();
+    // The messages of one check panel's run list for the student's current choice.
+    std::vector<Pruefmeldung> Pruefen(const Pruefliste& laufliste);
 
     QTabWidget* Phasen;
     Menue* Menueleiste;
@@ -62,4 +67,6 @@ private:
     void Phasen_Change(int index);
 
     Schueler& zSchueler;
+    // The course grids of the version's rule texts, decoded once for all panels and clicks.
+    std::unique_ptr<Rasterspeicher> zRasterspeicher;
 };

@@ -27,6 +27,13 @@ void Seite::Verschiebe(QWidget* control, int dy) {
     Ausrichten();
 }
 
+void Seite::Umplatzieren(QWidget* control, const QRect& fensterRechteck) {
+    for (Ort& ort : zOrte)
+        if (ort.control == control)
+            ort.rechteck = fensterRechteck;
+    Ausrichten();
+}
+
 QRect Seite::FensterRechteck(const QWidget* control) const {
     return control->geometry().translated(Versatz());
 }

@@ -28,6 +28,8 @@ public:
     }
     // Moves a control by dy pixels down (negative: up).
     void Verschiebe(QWidget* control, int dy);
+    // Gives a control a new place, for controls that follow the rows of a list.
+    void Umplatzieren(QWidget* control, const QRect& fensterRechteck);
     // Where a control sits in window coordinates.
     QRect FensterRechteck(const QWidget* control) const;
 

@@ -2,17 +2,32 @@
 
 #include "ui/wizard/Seite.h"
 
+class AbiturListbox;
+class Aufgabenfeldlinien;
+class Prueftextfeld;
 class QLabel;
 
-// Page "Abiturfächer": the four Abitur subjects.
+// Page "Abiturfächer": the four Abitur subjects, set through each subject's menu of hand-set
+// markings.
 class SeiteAbiturfaecher final : public Seite {
     Q_OBJECT
 
 public:
     explicit SeiteAbiturfaecher(Assistentneu& assistent);
 
+    void Betreten() override;
+    void UpdatePruefungAbitur();
+
     QLabel* Ueberschrift3;
     QLabel* Text5;
     QLabel* Text6;
     QLabel* StaticText3;
+    AbiturListbox* Abiturfachliste;
+    Aufgabenfeldlinien* ALBSeparator;
+    Prueftextfeld* PruefungAbitur;
+
+private:
+    void Abiturfachliste_CellClick(int reihe);
+
+    Assistentneu& zAssistent;
 };

@@ -1,12 +1,25 @@
 #include "ui/wizard/SeiteFaecherwahl.h"
 
+#include "regulation/APOGost.h"
+#include "rules/Aktualisieren.h"
+#include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
+#include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/AuswahlListbox.h"
+#include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Prueftextfeld.h"
 
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
-SeiteFaecherwahl::SeiteFaecherwahl(Assistentneu& assistent) : Seite(assistent) {
+namespace {
+
+constexpr QRect ListenOrt(39, 250, 400, 100);
+
+} // namespace
+
+SeiteFaecherwahl::SeiteFaecherwahl(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
     Ueberschrift1 = Ueberschrift(u"Wahl der Fächer in der Einführungsphase"_s, Schriften::Arial(20, true));
     Text2 = Mehrzeilig(u"Wähle die Fächer, die du in der Einführungsphase belegen möchtest.\n"
                        u"\n"
@@ -18,4 +31,40 @@ SeiteFaecherwahl::SeiteFaecherwahl(Assistentneu& assistent) : Seite(assistent) {
                        u"Wahlentscheidung erforderlich sind, werden diese hier angezeigt. \n"
                        u"Die Meldungen hier beziehen sich also nur auf die Einführungsphase. "_s,
                        {510, 128, 300, 113}, Schriften::System());
+    ListBoxFaecher = Platziere(new AuswahlListbox(this, ListenOrt.width()), ListenOrt);
+    ListBoxFaecher->setFont(Schriften::Arial(12));
+    PruefungFaecher = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    PruefungFaecher->setFont(Schriften::Arial(12));
+
+    const Schueler& s = zAssistent.DerSchueler();
+    ListBoxFaecher->FaecherEintragen(s.AktuelleAPO()->ErlaubteFaecherImHalbjahr(1), s.Katalog());
+    Umplatzieren(
+        ListBoxFaecher,
+        {ListenOrt.topLeft(), QSize(ListenOrt.width(), AuswahlListbox::HoeheFuer(ListBoxFaecher->Zeilen()))});
+    connect(ListBoxFaecher, &AuswahlListbox::Uebernehmen, this,
+            &SeiteFaecherwahl::ListBoxFaecher_Uebernehmen);
+}
+
+void SeiteFaecherwahl::Betreten() {
+    FaecherLaden();
+    UpdatePruefungFaecher();
+}
+
+void SeiteFaecherwahl::FaecherLaden() {
+    ListBoxFaecher->AuswahlMenge = Laufbahnbearbeitung::Laufbahnfaecher(zAssistent.DerSchueler());
+    ListBoxFaecher->update();
+}
+
+void SeiteFaecherwahl::FaecherSpeichern() {
+    Laufbahnbearbeitung::FaecherUebernehmen(zAssistent.DerSchueler(), zAssistent.AlleFaecher,
+                                            ListBoxFaecher->AuswahlMenge);
+}
+
+void SeiteFaecherwahl::UpdatePruefungFaecher() {
+    PruefungFaecher->Anzeigen(zAssistent.Pruefen(*zAssistent.zFachPruefliste));
+}
+
+void SeiteFaecherwahl::ListBoxFaecher_Uebernehmen() {
+    FaecherSpeichern();
+    UpdatePruefungFaecher();
 }

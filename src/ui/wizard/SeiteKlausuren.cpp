@@ -1,12 +1,24 @@
 #include "ui/wizard/SeiteKlausuren.h"
 
+#include "rules/Aktualisieren.h"
 #include "ui/shell/Schriften.h"
+#include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/Aufgabenfeldlinien.h"
+#include "ui/wizard/KlausurListbox.h"
+#include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Prueftextfeld.h"
 
 #include <QLabel>
 
 using namespace Qt::Literals::StringLiterals;
 
-SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent) {
+namespace {
+
+constexpr QRect ListenOrt(40, 250, 230, 346);
+
+} // namespace
+
+SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
     Ueberschrift6 =
         Ueberschrift(u"Wahl der Klausurfächer in der Einführungsphase"_s, Schriften::Arial(20, true));
     Text3 =
@@ -20,4 +32,33 @@ SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent) {
     Text4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
                        u"erforderlich sind, werden diese hier angezeigt."_s,
                        {511, 174, 300, 65}, Schriften::System());
+    Klausurliste = Platziere(new KlausurListbox(this), ListenOrt);
+    Klausurliste->setFont(Schriften::Arial(13));
+    KLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    PruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    PruefungKlausuren->setFont(Schriften::Arial(13));
+    connect(Klausurliste, &KlausurListbox::KlausurGeaendert, this, &SeiteKlausuren::Klausurliste_CellAction);
+}
+
+void SeiteKlausuren::Betreten() {
+    UpdateWahldaten();
+    UpdatePruefungKlausuren();
+}
+
+void SeiteKlausuren::UpdateWahldaten() {
+    const Schueler& s = zAssistent.DerSchueler();
+    // The lines mark the task fields of the rows the list shows.
+    KLBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, true));
+    Klausurliste->Fuellen(Laufbahnbearbeitung::Klausurzeilen(s));
+    Umplatzieren(Klausurliste, {ListenOrt.topLeft(),
+                                QSize(ListenOrt.width(), KlausurListbox::HoeheFuer(Klausurliste->Zeilen()))});
+}
+
+void SeiteKlausuren::UpdatePruefungKlausuren() {
+    PruefungKlausuren->Anzeigen(zAssistent.Pruefen(*zAssistent.zKlausurPruefliste));
+}
+
+void SeiteKlausuren::Klausurliste_CellAction(const QString& kuerzel, bool angehakt) {
+    Laufbahnbearbeitung::KlausurenSetzen(zAssistent.DerSchueler(), kuerzel, angehakt);
+    UpdatePruefungKlausuren();
 }

@@ -2,6 +2,9 @@
 
 #include "ui/wizard/Seite.h"
 
+class Aufgabenfeldlinien;
+class KlausurListbox;
+class Prueftextfeld;
 class QLabel;
 
 // Page "Klausuren": the subjects with written exams in the introductory phase.
@@ -11,7 +14,20 @@ class SeiteKlausuren final : public Seite {
 public:
     explicit SeiteKlausuren(Assistentneu& assistent);
 
+    void Betreten() override;
+    // Rebuilds the exam list from the career.
+    void UpdateWahldaten();
+    void UpdatePruefungKlausuren();
+
     QLabel* Ueberschrift6;
     QLabel* Text3;
     QLabel* Text4;
+    KlausurListbox* Klausurliste;
+    Aufgabenfeldlinien* KLBSeparator;
+    Prueftextfeld* PruefungKlausuren;
+
+private:
+    void Klausurliste_CellAction(const QString& kuerzel, bool angehakt);
+
+    Assistentneu& zAssistent;
 };

@@ -1,12 +1,31 @@
 #include "ui/wizard/SeiteLaufbahn.h"
 
+#include "rules/Aktualisieren.h"
+#include "student/Schueler.h"
+#include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
+#include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/Aufgabenfeldlinien.h"
+#include "ui/wizard/FaecherPalette.h"
+#include "ui/wizard/LaufbahnListbox.h"
+#include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Prueftextfeld.h"
+#include "ui/wizard/Stundenzeile.h"
 
 #include <QLabel>
+#include <QToolButton>
 
 using namespace Qt::Literals::StringLiterals;
 
-SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent) {
+namespace {
+
+constexpr QRect ListenOrt(39, 274, 460, 310);
+constexpr int KnopfOben = 250;
+constexpr int Knopfhoehe = 22;
+
+} // namespace
+
+SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
     Ueberschrift4 = Ueberschrift(u"Planung der Laufbahn"_s, Schriften::System(20, true));
     Text7 =
         Mehrzeilig(u"Zur vollständigen Planung der Laufbahn dient die folgende Übersicht.\n"
@@ -21,4 +40,81 @@ SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent) {
         Mehrzeilig(u"Wenn die Laufbahn Fehler aufweist oder Hinweise erforderlich sind, werden diese hier "
                    u"angezeigt."_s,
                    {510, 170, 300, 70}, Schriften::System());
+
+    BevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160, Knopfhoehe});
+    Klausurbutton = Knopf(u"Klausur"_s, {199, KnopfOben, 60, Knopfhoehe});
+    Klausurbutton->setCheckable(true);
+    const std::array<QString, 6> halbjahre{u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s,
+                                           u"Q1.2"_s,  u"Q2.1"_s,  u"Q2.2"_s};
+    for (int n = 0; n < 6; ++n) {
+        BevHalbjahr[n] = Knopf(halbjahre[n], {259 + 40 * n, KnopfOben, 40, Knopfhoehe});
+        // Column headings only: a press goes nowhere.
+        BevHalbjahr[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        BevHalbjahr[n]->setFocusPolicy(Qt::NoFocus);
+    }
+
+    Laufbahnliste = Platziere(new LaufbahnListbox(this, zAssistent.DerSchueler()), ListenOrt);
+    Laufbahnliste->setFont(Schriften::Arial(13));
+    LBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    Stunden = new Stundenzeile(*this, 585);
+    PruefungQualifikation = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    PruefungQualifikation->setFont(Schriften::System());
+
+    connect(BevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
+    connect(Laufbahnliste, &Zellenliste::ZelleGeklickt, this, &SeiteLaufbahn::Laufbahnliste_CellClick);
+}
+
+QToolButton* SeiteLaufbahn::Knopf(const QString& text, const QRect& ort) {
+    auto* knopf = Platziere(new QToolButton(this), ort);
+    knopf->setText(text);
+    knopf->setFont(Schriften::Arial(12));
+    return knopf;
+}
+
+void SeiteLaufbahn::Betreten() {
+    FaecherEintragen();
+}
+
+void SeiteLaufbahn::FaecherEintragen() {
+    const Schueler& s = zAssistent.DerSchueler();
+    const int zeilen = s.Laufbahn.FachdatenMax() + 1;
+    Laufbahnliste->ZeilenSetzen(zeilen);
+    LBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, false));
+    Umplatzieren(Laufbahnliste,
+                 {ListenOrt.topLeft(), QSize(ListenOrt.width(), LaufbahnListbox::HoeheFuer(zeilen))});
+    UpdateStunden();
+    UpdatePruefungQualifikation();
+}
+
+void SeiteLaufbahn::UpdateStunden() {
+    Schueler& s = zAssistent.DerSchueler();
+    s.ErmittleStundenStatistik();
+    Stunden->Anzeigen(ListenOrt.top() + LaufbahnListbox::HoeheFuer(Laufbahnliste->Zeilen()) + 2, s.Stunden);
+}
+
+void SeiteLaufbahn::UpdatePruefungQualifikation() {
+    PruefungQualifikation->Anzeigen(zAssistent.Pruefen(*zAssistent.zQualifikationPruefliste));
+}
+
+void SeiteLaufbahn::Laufbahnliste_CellClick(int reihe, int spalte) {
+    Schueler& s = zAssistent.DerSchueler();
+    if (reihe > s.Laufbahn.FachdatenMax() || spalte == 0)
+        return;
+    const QString absage = Laufbahnbearbeitung::KursKlick(s, *s.Laufbahn.FachdatenZeigen(reihe), spalte,
+                                                          Klausurbutton->isChecked());
+    if (!absage.isEmpty())
+        Modales::Warnung(absage);
+    Laufbahnliste->ZeileNeuZeichnen(reihe);
+    UpdateStunden();
+    UpdatePruefungQualifikation();
+}
+
+void SeiteLaufbahn::BevFach_Action() {
+    const QRect fenster = zAssistent.geometry();
+    const QRect knopf = FensterRechteck(BevFach);
+    FaecherPalette palette(fenster.top(), fenster.left() + knopf.right() + 1, zAssistent.DerSchueler(),
+                           &zAssistent);
+    palette.Einrichten(zAssistent.AlleFaecher);
+    palette.exec();
+    FaecherEintragen();
 }

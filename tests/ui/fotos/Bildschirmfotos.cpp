@@ -1,5 +1,7 @@
 // Photographs the selection window and every page of the wizard, as the program shows them for a
-// list-mode configuration, into PNG files: bildschirmfotos <configuration> <folder>.
+// list-mode configuration, into PNG files: bildschirmfotos <configuration> <folder> [<single>].
+// With a single-student configuration the four working pages are photographed once more, on that
+// student's full career.
 
 #include "config/Daten.h"
 #include "rules/Pruefungen.h"
@@ -26,21 +28,43 @@ bool foto(QWidget& fenster, const QString& datei) {
     return fenster.grab().save(datei);
 }
 
+QString seitenname(const Assistentneu& assistent, int seite) {
+    return assistent.Phasen->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
+}
+
+bool laden(const char* datei) {
+    Daten::Zuruecksetzen();
+    if (Daten::Geoeffnet(QString::fromLocal8Bit(datei)) != Daten::Oeffnen::Ok)
+        return false;
+    Daten::Laden();
+    return true;
+}
+
+// The pages "Fächerwahl" to "Laufbahn" of the single student.
+bool arbeitsseiten(const QDir& ordner) {
+    Assistentneu assistent(*Daten::derSchueler);
+    for (int seite = 1; seite <= 4; ++seite) {
+        assistent.Phasen->setCurrentIndex(seite);
+        if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("usage: bildschirmfotos <VORKAlite.vkl> <folder>\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: bildschirmfotos <VORKAlite.vkl> <folder> [<single-student .vkl>]\n", stderr);
         return 2;
     }
     const QDir ordner(QString::fromLocal8Bit(argv[2]));
     Pruefungen::Init();
-    if (Daten::Geoeffnet(QString::fromLocal8Bit(argv[1])) != Daten::Oeffnen::Ok)
+    if (!laden(argv[1]))
         return 1;
-    Daten::Laden();
     if (!Daten::mitListe || Daten::dieSchuelerliste->Max() < 1)
         return 1;
 
@@ -50,12 +74,15 @@ int main(int argc, char** argv) {
         return 1;
 
     Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(1);
-    Assistentneu assistent(*Daten::derSchueler);
-    for (int seite = 0; seite < assistent.Phasen->count(); ++seite) {
-        assistent.Phasen->setCurrentIndex(seite);
-        const QString name = assistent.Phasen->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
-        if (!foto(assistent, ordner.filePath(u"assistent-"_s + name + u".png"_s)))
-            return 1;
+    {
+        Assistentneu assistent(*Daten::derSchueler);
+        for (int seite = 0; seite < assistent.Phasen->count(); ++seite) {
+            assistent.Phasen->setCurrentIndex(seite);
+            if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
+                return 1;
+        }
     }
+    if (argc == 4 && !(laden(argv[3]) && !Daten::mitListe && arbeitsseiten(ordner)))
+        return 1;
     return 0;
 }

@@ -1,0 +1,16 @@
+#include "ui/wizard/AbiturListbox.h"
+
+#include "student/Schueler.h"
+#include "ui/wizard/Laufbahnzellen.h"
+
+AbiturListbox::AbiturListbox(QWidget* parent, const Schueler& schueler)
+    : Zellenliste(parent, {220}, Gitter::Keins), zSchueler(schueler) {
+    // The pointer tells that a click opens a menu.
+    setCursor(Qt::PointingHandCursor);
+}
+
+void AbiturListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int) const {
+    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+        return;
+    FachzelleMalen(g, zelle, zSchueler.Katalog(), *zSchueler.Laufbahn.FachdatenZeigen(reihe));
+}

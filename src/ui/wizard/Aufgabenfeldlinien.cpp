@@ -1,0 +1,31 @@
+#include "ui/wizard/Aufgabenfeldlinien.h"
+
+#include "ui/wizard/Seite.h"
+#include "ui/wizard/Zellenliste.h"
+
+#include <QFrame>
+
+namespace {
+
+constexpr int Hoehe = 2;
+
+} // namespace
+
+Aufgabenfeldlinien::Aufgabenfeldlinien(Seite& seite, int links, int breite)
+    : QObject(&seite), zSeite(seite), zLinks(links), zBreite(breite) {
+    for (QFrame*& linie : Separator) {
+        linie = seite.Platziere(new QFrame(&seite), {links, 0, breite, Hoehe});
+        linie->setFrameShape(QFrame::HLine);
+        linie->setFrameShadow(QFrame::Sunken);
+        linie->setLineWidth(1);
+    }
+}
+
+void Aufgabenfeldlinien::Setzen(int listenOben, const std::array<int, 3>& zeilen) {
+    int y = listenOben;
+    for (int k = 0; k < 3; ++k) {
+        y += Zellenliste::Zeilenhoehe * zeilen[k];
+        zSeite.Umplatzieren(Separator[k], {zLinks, y, zBreite, Hoehe});
+        Separator[k]->raise();
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class AuswahlListbox;
+class Menge;
+class QPushButton;
+class Schueler;
+
+// "Fächerauswahl": the modal palette of all subjects of the upper school that the "Fach" button of
+// the career page opens. Every click changes the career at once; both buttons only close it.
+class FaecherPalette final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int Breite = 360;
+
+    // Puts the palette's top-left corner at the given point of the screen.
+    FaecherPalette(int oben, int links, Schueler& schueler, QWidget* parent);
+
+    // Lays out `faecher` and selects the subjects of the career; the buttons and the palette's
+    // height follow the grid's rows.
+    void Einrichten(const Menge& faecher);
+
+    AuswahlListbox* ListBoxFaecher;
+    QPushButton* UebernahmeButton;
+    QPushButton* AbbrechenButton;
+
+private:
+    void ListBoxFaecher_Uebernehmen();
+
+    Schueler& zSchueler;
+};

@@ -1,0 +1,48 @@
+#include "ui/wizard/KlausurListbox.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace {
+
+constexpr int Textabstand = 4;
+
+} // namespace
+
+KlausurListbox::KlausurListbox(QWidget* parent)
+    : Zellenliste(parent, {40, 160, 30}, Gitter::SpaltenGepunktet) {
+    connect(this, &Zellenliste::ZelleGeklickt, this, &KlausurListbox::Klick);
+}
+
+void KlausurListbox::Fuellen(std::vector<Laufbahnbearbeitung::Klausurzeile> zeilen) {
+    zInhalt = std::move(zeilen);
+    ZeilenSetzen(static_cast<int>(zInhalt.size()));
+}
+
+void KlausurListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const {
+    const Laufbahnbearbeitung::Klausurzeile& z = zInhalt.at(reihe);
+    if (spalte == 0) {
+        TextMalen(g, zelle, Textabstand, z.kuerzel);
+    } else if (spalte == 1) {
+        TextMalen(g, zelle, Textabstand, z.name);
+    } else if (z.kasten) {
+        QStyleOptionButton kasten;
+        kasten.initFrom(this);
+        const QSize groesse(style()->pixelMetric(QStyle::PM_IndicatorWidth, &kasten, this),
+                            style()->pixelMetric(QStyle::PM_IndicatorHeight, &kasten, this));
+        kasten.rect = QRect(QPoint(), groesse);
+        kasten.rect.moveCenter(zelle.center());
+        kasten.state |= z.angehakt ? QStyle::State_On : QStyle::State_Off;
+        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &kasten, &g, this);
+    }
+}
+
+void KlausurListbox::Klick(int reihe, int spalte) {
+    Laufbahnbearbeitung::Klausurzeile& z = zInhalt.at(reihe);
+    if (spalte != Kastenspalte || !z.kasten)
+        return;
+    z.angehakt = !z.angehakt;
+    update(ZellenRechteck(reihe, spalte));
+    emit KlausurGeaendert(z.kuerzel, z.angehakt);
+}

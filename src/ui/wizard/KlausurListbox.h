@@ -1,0 +1,32 @@
+#pragma once
+
+#include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Zellenliste.h"
+
+#include <vector>
+
+// The exam list of page "Klausuren": code, name and a check box per subject, the box only where
+// the regulation allows exams in the subject's first half-year.
+class KlausurListbox final : public Zellenliste {
+    Q_OBJECT
+
+public:
+    static constexpr int Kastenspalte = 2;
+
+    explicit KlausurListbox(QWidget* parent);
+
+    void Fuellen(std::vector<Laufbahnbearbeitung::Klausurzeile> zeilen);
+    const std::vector<Laufbahnbearbeitung::Klausurzeile>& Inhalt() const { return zInhalt; }
+
+signals:
+    // The student ticked or cleared a box.
+    void KlausurGeaendert(const QString& kuerzel, bool angehakt);
+
+protected:
+    void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
+
+private:
+    void Klick(int reihe, int spalte);
+
+    std::vector<Laufbahnbearbeitung::Klausurzeile> zInhalt;
+};

@@ -1,0 +1,17 @@
+#include "ui/wizard/LaufbahnListbox.h"
+
+#include "student/Schueler.h"
+#include "ui/wizard/Laufbahnzellen.h"
+
+LaufbahnListbox::LaufbahnListbox(QWidget* parent, const Schueler& schueler)
+    : Zellenliste(parent, {220, 40, 40, 40, 40, 40, 40}, Gitter::SpaltenGepunktet), zSchueler(schueler) {}
+
+void LaufbahnListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const {
+    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+        return;
+    const FachDaten& fach = *zSchueler.Laufbahn.FachdatenZeigen(reihe);
+    if (spalte == 0)
+        FachzelleMalen(g, zelle, zSchueler.Katalog(), fach);
+    else
+        KurszelleMalen(g, zelle, zSchueler.Katalog(), fach, spalte);
+}

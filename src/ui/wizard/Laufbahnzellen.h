@@ -1,0 +1,35 @@
+#pragma once
+
+#include "regulation/MarkDarstellung.h"
+
+#include <QString>
+
+class APODatei;
+class FachDaten;
+class QPainter;
+class QRect;
+
+// How a cell of the career shows a subject or a course: what the catalogue's display code for its
+// marks says. The career grid and the Abitur list paint their cells from it.
+struct Zellbild {
+    Farbwert farbe = Weiss;
+    // The course letter, or the subject's symbol.
+    QString zeichen;
+    bool fett = false;
+    bool kursiv = false;
+    bool unterstrichen = false;
+};
+
+// A course cell: the letter only when the code shows course letters, in parentheses when the code
+// says so.
+Zellbild Kursbild(const MarkDarstellung& d);
+// A subject cell with its subject-level marks' display code.
+Zellbild Fachbild(const MarkDarstellung& d);
+
+// The course of `halbjahr`: nothing when the subject has no course there or its marks select no
+// display code; otherwise the fill and the letter at x 10.
+void KurszelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, const FachDaten& fach,
+                    int halbjahr);
+// The subject: symbol at x 5, code at x 20, name at x 55; fill and style from the display code of
+// the subject's own marks, plain when they select none.
+void FachzelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, const FachDaten& fach);

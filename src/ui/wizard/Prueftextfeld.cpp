@@ -1,0 +1,71 @@
+#include "ui/wizard/Prueftextfeld.h"
+
+#include "rules/Aktualisieren.h"
+#include "rules/Pruefungen.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+constexpr int Abstandsgroesse = 3;
+
+QTextCharFormat schrift(int pixel, QRgb farbe = 0) {
+    QTextCharFormat f;
+    QFont font;
+    font.setPixelSize(pixel);
+    font.setBold(false);
+    f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
+    f.setForeground(QColor::fromRgb(farbe));
+    return f;
+}
+
+} // namespace
+
+Prueftextfeld::Prueftextfeld(QWidget* parent) : QTextEdit(parent) {
+    setReadOnly(true);
+    setFrameShape(QFrame::StyledPanel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    QPalette p = palette();
+    p.setColor(QPalette::Base, Qt::white);
+    setPalette(p);
+}
+
+void Prueftextfeld::FehlerAnzeigen(const QString& text) {
+    QTextCursor c = textCursor();
+    const QRgb farbe = Pruefungen::IstWarnung(text) ? Warnfarbe : Fehlerfarbe;
+    c.insertText(text.mid(2), schrift(Meldungsgroesse, farbe));
+    c.insertBlock(QTextBlockFormat(), schrift(Meldungsgroesse));
+    setTextCursor(c);
+}
+
+void Prueftextfeld::Absatz() {
+    QTextCursor c = textCursor();
+    // An empty paragraph is as high as the font of its own paragraph mark.
+    c.setBlockCharFormat(schrift(Abstandsgroesse));
+    c.insertBlock(QTextBlockFormat(), schrift(Meldungsgroesse));
+    setTextCursor(c);
+}
+
+void Prueftextfeld::Leeren() {
+    clear();
+}
+
+void Prueftextfeld::NachOben() {
+    QTextCursor c = textCursor();
+    c.movePosition(QTextCursor::Start);
+    setTextCursor(c);
+    verticalScrollBar()->setValue(0);
+}
+
+void Prueftextfeld::Anzeigen(const std::vector<Pruefmeldung>& meldungen) {
+    Leeren();
+    for (const Pruefmeldung& m : meldungen) {
+        FehlerAnzeigen(m.text);
+        Absatz();
+    }
+    NachOben();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QTextEdit>
+#include <vector>
+
+struct Pruefmeldung;
+
+// The check panel of a page: the messages of the regulation's checks for the current choice,
+// warnings in dark green, errors in dark red, with a narrow gap between them. Read-only.
+class Prueftextfeld final : public QTextEdit {
+    Q_OBJECT
+
+public:
+    static constexpr QRgb Warnfarbe = 0x007F00;
+    static constexpr QRgb Fehlerfarbe = 0xBE0000;
+    static constexpr int Meldungsgroesse = 12;
+
+    explicit Prueftextfeld(QWidget* parent);
+
+    // Appends one message without its first two characters (the bullet and the space before the
+    // text). A text that begins with "W" is a warning.
+    void FehlerAnzeigen(const QString& text);
+    // A paragraph break in a tiny font: the gap between two messages.
+    void Absatz();
+    void Leeren();
+    void NachOben();
+
+    // The panel's refresh: the messages in order, each followed by a gap, scrolled to the top.
+    void Anzeigen(const std::vector<Pruefmeldung>& meldungen);
+};

@@ -1,0 +1,58 @@
+#include "ui/wizard/Stundenzeile.h"
+
+#include "student/Stundenstatistik.h"
+#include "ui/shell/Schriften.h"
+#include "ui/wizard/Seite.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Hoehe = 24;
+
+} // namespace
+
+Stundenzeile::Stundenzeile(Seite& seite, int oben) : QObject(&seite), zSeite(seite), zOben(oben) {
+    StaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
+    StaticStunden->setFont(Schriften::Arial(13));
+    StaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zTeile.push_back(StaticStunden);
+    EditStundenAlle = Feld(177, 80, u"102"_s);
+    for (int i = 0; i < 3; ++i)
+        EditStunden[i] = Feld(260 + 80 * i, 79, u"34"_s);
+}
+
+QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text) {
+    auto* feld = zSeite.Platziere(new QLineEdit(text, &zSeite), {links, zOben, breite, Hoehe});
+    feld->setFont(Schriften::Arial(13));
+    feld->setAlignment(Qt::AlignCenter);
+    feld->setReadOnly(true);
+    feld->setFocusPolicy(Qt::NoFocus);
+    zTeile.push_back(feld);
+    return feld;
+}
+
+void Stundenzeile::Anzeigen(int oben, const Stundenstatistik& stunden) {
+    for (QWidget* w : zTeile)
+        zSeite.Verschiebe(w, oben - zOben);
+    zOben = oben;
+    EditStunden[0]->setText(Stundentext(stunden.StundenEPH));
+    EditStunden[1]->setText(Stundentext(stunden.StundenQ1));
+    EditStunden[2]->setText(Stundentext(stunden.StundenQ2));
+    EditStundenAlle->setText(Stundentext(stunden.StundenAlle));
+}
+
+QString Stundentext(double wert, const QLocale& locale) {
+    QLocale ohneGruppen = locale;
+    ohneGruppen.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    QString text = ohneGruppen.toString(wert, 'f', 1);
+    const QString null = ohneGruppen.zeroDigit() + ohneGruppen.decimalPoint();
+    const qsizetype vorzeichen =
+        text.startsWith(ohneGruppen.negativeSign()) ? ohneGruppen.negativeSign().size() : 0;
+    if (text.mid(vorzeichen).startsWith(null))
+        text.remove(vorzeichen, ohneGruppen.zeroDigit().size());
+    return text;
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <array>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class Seite;
+struct Stundenstatistik;
+
+// The weekly hours below the career grid: "Stundenzahl", the whole upper school, and the yearly
+// averages of the introductory phase and the two years of the qualification phase, each under its
+// two half-year columns.
+class Stundenzeile final : public QObject {
+    Q_OBJECT
+
+public:
+    Stundenzeile(Seite& seite, int oben);
+
+    // Moves the row to `oben` (window coordinates) and shows the hours.
+    void Anzeigen(int oben, const Stundenstatistik& stunden);
+
+    QLabel* StaticStunden;
+    QLineEdit* EditStundenAlle;
+    // EditStunden(1..3) are the elements 0..2.
+    std::array<QLineEdit*, 3> EditStunden{};
+
+private:
+    QLineEdit* Feld(int links, int breite, const QString& text);
+
+    Seite& zSeite;
+    std::vector<QWidget*> zTeile;
+    int zOben;
+};
+
+// A number in the pattern "###.0" with the locale's decimal separator: one decimal place, no
+// leading zero and no grouping (German: «34,0», «,5»).
+QString Stundentext(double wert, const QLocale& locale = QLocale());
