@@ -1,0 +1,93 @@
+#include "ui/SeitenFixture.h"
+#include "ui/wizard/AbiturListbox.h"
+#include "ui/wizard/Aufgabenfeldlinien.h"
+#include "ui/wizard/SeiteAbiturfaecher.h"
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+const QString LK1 = u"1. Leistungsfach"_s;
+
+class Abiturfaecher : public Seiten {
+protected:
+    void SetUp() override {
+        Seiten::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        betreten(3);
+        seite = fenster->Abiturfaecher;
+        liste = seite->Abiturfachliste;
+    }
+
+    void klickFach(const QString& kuerzel) {
+        klick(liste, schueler().Laufbahn.FindeFachdatenNummer(kuerzel), 0);
+    }
+
+    SeiteAbiturfaecher* seite = nullptr;
+    AbiturListbox* liste = nullptr;
+};
+
+TEST_F(Abiturfaecher, EineZeileJeFachDerLaufbahn) {
+    EXPECT_EQ(liste->Zeilen(), 12);
+    EXPECT_EQ(ort(liste), QRect(39, 250, 220, 242));
+    EXPECT_EQ(liste->cursor().shape(), Qt::PointingHandCursor);
+    const int unter[] = {4, 6, 9};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(ort(seite->ALBSeparator->Separator[k]), QRect(39, 250 + 20 * unter[k], 220, 2));
+    EXPECT_EQ(ort(seite->PruefungAbitur), QRect(510, 250, 300, 400));
+    EXPECT_TRUE(meldungen(seite->PruefungAbitur).empty());
+}
+
+TEST_F(Abiturfaecher, DasMenueZeigtDieHandgesetztenMarkierungenMitHaken) {
+    klickFach(u"M"_s);
+    klickFach(u"SW"_s);
+    klickFach(u"VM"_s);
+    ASSERT_EQ(dialoge.menues.size(), 3u);
+    // The first advanced subject blocks every other Abitur marking.
+    EXPECT_EQ(dialoge.menues[0].eintraege, QStringList{LK1});
+    EXPECT_EQ(dialoge.menues[0].angehakt, QStringList{LK1});
+    EXPECT_EQ(dialoge.menues[1].eintraege,
+              (QStringList{u"2. Leistungsfach"_s, u"3. Abiturfach"_s, u"4. Abiturfach"_s, u"Zusatzkurs"_s}));
+    EXPECT_TRUE(dialoge.menues[1].angehakt.isEmpty());
+    // No marking is possible for a deepening course: an empty menu, and nothing changes.
+    EXPECT_TRUE(dialoge.menues[2].eintraege.isEmpty());
+    EXPECT_FALSE(schueler().istGeaendert);
+}
+
+TEST_F(Abiturfaecher, EinAngehakterEintragNimmtDieMarkierungWegUndEinNeuerSetztSie) {
+    dialoge.menueWahl = {LK1};
+    klickFach(u"M"_s);
+    EXPECT_FALSE(fach(u"M"_s)->Fachmarkierung.Enthalten(1));
+    EXPECT_FALSE(fach(u"M"_s)->KursZeigen(3)->IstMarkiert(1));
+    EXPECT_TRUE(schueler().istGeaendert);
+    // Basic-course hours now: 3 instead of 5 in each half-year of the qualification phase.
+    EXPECT_EQ(schueler().Stunden.StundenQ1, 32);
+    EXPECT_FALSE(meldungen(seite->PruefungAbitur).empty());
+
+    dialoge.menueWahl = {LK1};
+    klickFach(u"M"_s);
+    EXPECT_TRUE(fach(u"M"_s)->Fachmarkierung.Enthalten(1));
+    EXPECT_EQ(schueler().Stunden.StundenQ1, 34);
+    EXPECT_TRUE(meldungen(seite->PruefungAbitur).empty());
+}
+
+TEST_F(Abiturfaecher, EinGeschlossenesMenueAendertNichts) {
+    const QString vorher = fach(u"SW"_s)->Fachmarkierung.Ausgeben();
+    klickFach(u"SW"_s);
+    EXPECT_EQ(dialoge.menues.size(), 1u);
+    EXPECT_EQ(fach(u"SW"_s)->Fachmarkierung.Ausgeben(), vorher);
+    EXPECT_FALSE(schueler().istGeaendert);
+}
+
+TEST_F(Abiturfaecher, OhneFaecherIstDieListeZweiHoch) {
+    schueler().Laufbahn.AlleFachdatenLoeschen();
+    betreten(4);
+    betreten(3);
+    EXPECT_EQ(liste->Zeilen(), 0);
+    EXPECT_EQ(ort(liste).height(), 2);
+    for (const QFrame* linie : seite->ALBSeparator->Separator)
+        EXPECT_EQ(ort(linie).top(), 250);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "ui/SeitenFixture.h"
+#include "ui/wizard/AuswahlListbox.h"
+#include "ui/wizard/SeiteFaecherwahl.h"
+
+#include <QScrollBar>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr QRgb Rot = 0xBE0000;
+const QString DeutschFehlt = u"Deutsch musst du in der EF.1 und der EF.2 belegen."_s;
+
+class Faecherwahl : public Seiten {
+protected:
+    void SetUp() override {
+        Seiten::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        betreten(1);
+        seite = fenster->Faecherwahl;
+        gitter = seite->ListBoxFaecher;
+    }
+
+    // The cell that shows a code.
+    QPoint zelle(const QString& kuerzel) const {
+        for (int r = 0; r < gitter->Zeilen(); ++r)
+            for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c)
+                if (gitter->Kuerzel(r, c) == kuerzel)
+                    return {r, c};
+        ADD_FAILURE() << "kein Feld " << kuerzel.toStdString();
+        return {0, 0};
+    }
+
+    void waehle(const QString& kuerzel) { klick(gitter, zelle(kuerzel).x(), zelle(kuerzel).y()); }
+
+    SeiteFaecherwahl* seite = nullptr;
+    AuswahlListbox* gitter = nullptr;
+};
+
+TEST_F(Faecherwahl, GitterZeigtDieFaecherDerEF1ZeilenweiseInKatalogfolge) {
+    // The 23 subjects of EF.1 fill two rows of ten and three codes of a third.
+    ASSERT_EQ(gitter->Zeilen(), 3);
+    EXPECT_EQ(ort(gitter), QRect(39, 250, 400, 62));
+    const QStringList erste = {u"D"_s,  u"E"_s,  u"F"_s,  u"L"_s,  u"S"_s,
+                               u"KU"_s, u"MU"_s, u"GE"_s, u"EK"_s, u"SW"_s};
+    for (int c = 0; c < 10; ++c)
+        EXPECT_EQ(gitter->Kuerzel(0, c), erste.at(c));
+    EXPECT_EQ(gitter->Kuerzel(2, 2), u"VE"_s);
+    EXPECT_TRUE(gitter->Kuerzel(2, 3).isEmpty());
+    EXPECT_EQ(ort(seite->PruefungFaecher), QRect(510, 250, 300, 400));
+    EXPECT_EQ(seite->ListBoxFaecher->font().pixelSize(), 12);
+    // The selection is the career; the valid demo career raises nothing.
+    EXPECT_EQ(gitter->AuswahlMenge.Anzahl(), 12);
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+}
+
+TEST_F(Faecherwahl, AbwaehlenNimmtDasFachMitSeinenMarkenWegUndWaehlenBringtEsFrischZurueck) {
+    ASSERT_TRUE(fach(u"E"_s)->Fachmarkierung.Enthalten(2));
+    waehle(u"E"_s);
+    EXPECT_EQ(fach(u"E"_s), nullptr);
+    EXPECT_TRUE(schueler().istGeaendert);
+    waehle(u"E"_s);
+    const FachDaten* e = fach(u"E"_s);
+    ASSERT_NE(e, nullptr);
+    EXPECT_TRUE(e->Fachmarkierung.Leer());
+    for (int h = 1; h <= 6; ++h) {
+        SCOPED_TRACE(h);
+        EXPECT_TRUE(e->KursVorhanden(h));
+        EXPECT_EQ(e->KursZeigen(h)->Markierung.Ausgeben(), u",0,"_s);
+    }
+    // Back in catalogue order, behind F's predecessor D.
+    EXPECT_EQ(schueler().Laufbahn.FindeFachdatenNummer(u"E"_s), 1);
+}
+
+TEST_F(Faecherwahl, EinNeuesFachBekommtKurseInJedemErlaubtenHalbjahr) {
+    // Every subject of the grid that the career lacks, each with the half-years the catalogue
+    // allows it in, the qualification phase included.
+    for (int r = 0; r < gitter->Zeilen(); ++r) {
+        for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c) {
+            const QString k = gitter->Kuerzel(r, c);
+            if (k.isEmpty() || fach(k))
+                continue;
+            SCOPED_TRACE(k.toStdString());
+            klick(gitter, r, c);
+            ASSERT_NE(fach(k), nullptr);
+            for (int h = 1; h <= 6; ++h)
+                EXPECT_EQ(fach(k)->KursVorhanden(h), katalog().FachHalbjahrMoeglich(h, k)) << h;
+        }
+    }
+    EXPECT_TRUE(fach(u"PA"_s)->KursVorhanden(6));
+}
+
+TEST_F(Faecherwahl, JederKlickPrueftDieFaecherwahlNeu) {
+    waehle(u"D"_s);
+    const auto nachher = meldungen(seite->PruefungFaecher);
+    ASSERT_FALSE(nachher.empty());
+    EXPECT_EQ(nachher.front(), (Meldung{DeutschFehlt, Rot}));
+    EXPECT_EQ(seite->PruefungFaecher->verticalScrollBar()->value(), 0);
+    waehle(u"D"_s);
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+}
+
+TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
+    // Changed behind the page's back: the career loses D, the selection still holds it.
+    schueler().Laufbahn.FachdatenLoeschen(schueler().Laufbahn.FindeFachdatenNummer(u"D"_s));
+    int gemeldet = 0;
+    QObject::connect(gitter, &AuswahlListbox::Uebernehmen, [&] { ++gemeldet; });
+    klick(gitter, 2, 5);
+    EXPECT_EQ(gemeldet, 1);
+    EXPECT_NE(fach(u"D"_s), nullptr);
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+}
+
+TEST_F(Faecherwahl, EinFachDasDasGitterNichtZeigtBleibtInDerLaufbahn) {
+    // Literature is a subject of the qualification phase only.
+    schueler().Laufbahn.FachdatenAnfuegen(schueler().Laufbahn.NeuesFach(u"LI"_s));
+    betreten(0);
+    betreten(1);
+    EXPECT_TRUE(gitter->AuswahlMenge.Enthalten(u"LI"_s));
+    waehle(u"SW"_s);
+    waehle(u"PA"_s);
+    EXPECT_NE(fach(u"LI"_s), nullptr);
+    EXPECT_EQ(fach(u"SW"_s), nullptr);
+}
+
+TEST_F(Faecherwahl, ShiftZiehenMarkiertEinRechteckGelbUndFuegtNurHinzu) {
+    // From D (row 0, column 0) to M (row 1, column 2): D E F are chosen, PA and PL are not, M is.
+    const QPoint start = gitter->ZellenRechteck(0, 0).center();
+    const QPoint ziel = gitter->ZellenRechteck(1, 2).center();
+    int gemeldet = 0;
+    QObject::connect(gitter, &AuswahlListbox::Uebernehmen, [&] { ++gemeldet; });
+    QTest::mousePress(gitter, Qt::LeftButton, Qt::ShiftModifier, start);
+    QMouseEvent zug(QEvent::MouseMove, ziel, gitter->mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton,
+                    Qt::ShiftModifier);
+    QApplication::sendEvent(gitter, &zug);
+    EXPECT_TRUE(gitter->Dazwischen(1, 0));
+    const QImage bild = gitter->grab().toImage();
+    const QPoint pa = gitter->ZellenRechteck(1, 0).topLeft() + QPoint(2, 2);
+    const QPoint ku = gitter->ZellenRechteck(0, 5).topLeft() + QPoint(2, 2);
+    EXPECT_EQ(bild.pixelColor(pa), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(bild.pixelColor(ku), QColor(0xFF, 0xFF, 0x00)) << "KU is chosen";
+    EXPECT_EQ(bild.pixelColor(gitter->ZellenRechteck(0, 4).topLeft() + QPoint(2, 2)), QColor(Qt::white));
+    EXPECT_EQ(gemeldet, 0);
+    QTest::mouseRelease(gitter, Qt::LeftButton, Qt::ShiftModifier, ziel);
+
+    EXPECT_EQ(gemeldet, 1);
+    for (const QString& k : {u"D"_s, u"E"_s, u"F"_s, u"PA"_s, u"PL"_s, u"M"_s})
+        EXPECT_NE(fach(k), nullptr) << k.toStdString();
+    EXPECT_EQ(fach(u"L"_s), nullptr);
+    EXPECT_EQ(gitter->zStartReihe, -1);
+    EXPECT_EQ(gitter->zZielSpalte, -1);
+    EXPECT_FALSE(gitter->Dazwischen(1, 0));
+}
+
+TEST_F(Faecherwahl, ShiftKlickOhneZiehenWaehltNichts) {
+    int gemeldet = 0;
+    QObject::connect(gitter, &AuswahlListbox::Uebernehmen, [&] { ++gemeldet; });
+    klick(gitter, 1, 0, Qt::ShiftModifier);
+    EXPECT_EQ(gemeldet, 0);
+    EXPECT_EQ(fach(u"PA"_s), nullptr);
+    EXPECT_FALSE(schueler().istGeaendert);
+}
+
+TEST(AuswahlListbox, ZellenrechnungUndRechteck) {
+    AuswahlListbox gitter(nullptr, 400);
+    struct Fall {
+        int wert, reihe, spalte;
+    };
+    for (const Fall& f : {Fall{-5, 0, 0}, Fall{0, 0, 0}, Fall{19, 0, 0}, Fall{20, 1, 0}, Fall{39, 1, 0},
+                          Fall{40, 2, 1}, Fall{399, 19, 9}}) {
+        EXPECT_EQ(gitter.ErmittleReihe(f.wert), f.reihe) << f.wert;
+        EXPECT_EQ(gitter.ErmittleSpalte(f.wert), f.spalte) << f.wert;
+    }
+    EXPECT_FALSE(gitter.Dazwischen(0, 0));
+    gitter.zStartReihe = 2;
+    gitter.zStartSpalte = 3;
+    gitter.zZielReihe = 0;
+    gitter.zZielSpalte = 1;
+    struct Zelle {
+        int reihe, spalte;
+        bool drin;
+    };
+    for (const Zelle& z : {Zelle{1, 2, true}, Zelle{0, 3, true}, Zelle{2, 1, true}, Zelle{2, 0, false},
+                           Zelle{3, 2, false}, Zelle{1, 4, false}})
+        EXPECT_EQ(gitter.Dazwischen(z.reihe, z.spalte), z.drin) << z.reihe << "," << z.spalte;
+}
+
+} // namespace

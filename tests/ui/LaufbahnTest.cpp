@@ -1,0 +1,261 @@
+#include "ui/SeitenFixture.h"
+#include "ui/wizard/Aufgabenfeldlinien.h"
+#include "ui/wizard/AuswahlListbox.h"
+#include "ui/wizard/FaecherPalette.h"
+#include "ui/wizard/LaufbahnListbox.h"
+#include "ui/wizard/SeiteLaufbahn.h"
+#include "ui/wizard/Stundenzeile.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+#include <functional>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+constexpr QRgb Rot = 0xBE0000;
+constexpr int ListenOben = 274;
+const QString StundenEF =
+    u"Durchschnittlich müssen in der Einführungsphase mindestens 34 Wochenstunden belegt werden."_s;
+
+class Laufbahn : public Seiten {
+protected:
+    void SetUp() override {
+        Seiten::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        seite = fenster->Laufbahn;
+        liste = seite->Laufbahnliste;
+    }
+
+    int reihe(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdatenNummer(kuerzel); }
+    void klickKurs(const QString& kuerzel, int halbjahr) { klick(liste, reihe(kuerzel), halbjahr); }
+
+    QStringList stunden() const {
+        const Stundenzeile& z = *seite->Stunden;
+        return {z.EditStundenAlle->text(), z.EditStunden[0]->text(), z.EditStunden[1]->text(),
+                z.EditStunden[2]->text()};
+    }
+
+    // The row of hour fields, every part at the same height.
+    int stundenOben() const {
+        const Stundenzeile& z = *seite->Stunden;
+        const int oben = ort(z.StaticStunden).top();
+        for (const QWidget* w :
+             {static_cast<const QWidget*>(z.EditStundenAlle), static_cast<const QWidget*>(z.EditStunden[0]),
+              static_cast<const QWidget*>(z.EditStunden[1]), static_cast<const QWidget*>(z.EditStunden[2])})
+            EXPECT_EQ(ort(w).top(), oben);
+        return oben;
+    }
+
+    // Clicks "Fach" and works the palette while it is open.
+    void palette(const std::function<void(FaecherPalette&)>& arbeit) {
+        bool gesehen = false;
+        QTimer::singleShot(0, [&] {
+            auto* p = qobject_cast<FaecherPalette*>(QApplication::activeModalWidget());
+            ASSERT_NE(p, nullptr);
+            gesehen = true;
+            arbeit(*p);
+            if (p->isVisible())
+                p->reject();
+        });
+        QTest::mouseClick(seite->BevFach, Qt::LeftButton);
+        EXPECT_TRUE(gesehen);
+    }
+
+    SeiteLaufbahn* seite = nullptr;
+    LaufbahnListbox* liste = nullptr;
+};
+
+TEST_F(Laufbahn, VorDemErstenBetretenStehenDieEntwurfswerte) {
+    EXPECT_EQ(stunden(), (QStringList{u"102"_s, u"34"_s, u"34"_s, u"34"_s}));
+}
+
+TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
+    betreten(4);
+    ASSERT_EQ(liste->Zeilen(), 12);
+    EXPECT_EQ(ort(liste), QRect(39, ListenOben, 460, 12 * 20 + 2));
+    EXPECT_EQ(liste->font().pixelSize(), 13);
+    // German locale: the decimal comma.
+    EXPECT_EQ(stunden(), (QStringList{u"103,0"_s, u"35,0"_s, u"34,0"_s, u"34,0"_s}));
+    EXPECT_EQ(stundenOben(), ListenOben + 242 + 2);
+    const Stundenzeile& z = *seite->Stunden;
+    EXPECT_EQ(ort(z.StaticStunden), QRect(53, 518, 100, 24));
+    EXPECT_EQ(z.StaticStunden->text(), u"Stundenzahl"_s);
+    EXPECT_EQ(ort(z.EditStundenAlle), QRect(177, 518, 80, 24));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(ort(z.EditStunden[i]), QRect(260 + 80 * i, 518, 79, 24));
+        EXPECT_TRUE(z.EditStunden[i]->isReadOnly());
+    }
+    // Task fields: D E F KU | GE SW | M BI CH.
+    const int unter[] = {4, 6, 9};
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(ort(seite->LBSeparator->Separator[k]), QRect(39, ListenOben + 20 * unter[k], 460, 2));
+    EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
+}
+
+TEST_F(Laufbahn, KnoepfeUeberDemRaster) {
+    betreten(4);
+    EXPECT_EQ(ort(seite->BevFach), QRect(39, 250, 160, 22));
+    EXPECT_EQ(seite->BevFach->text(), u"Fach"_s);
+    EXPECT_EQ(ort(seite->Klausurbutton), QRect(199, 250, 60, 22));
+    EXPECT_TRUE(seite->Klausurbutton->isCheckable());
+    const QStringList koepfe = {u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s};
+    for (int n = 0; n < 6; ++n) {
+        EXPECT_EQ(ort(seite->BevHalbjahr[n]), QRect(259 + 40 * n, 250, 40, 22));
+        EXPECT_EQ(seite->BevHalbjahr[n]->text(), koepfe.at(n));
+        EXPECT_TRUE(seite->BevHalbjahr[n]->testAttribute(Qt::WA_TransparentForMouseEvents));
+    }
+    EXPECT_EQ(ort(seite->PruefungQualifikation), QRect(510, 250, 300, 400));
+}
+
+TEST_F(Laufbahn, EinKlickSchaltetDenKursAusUndWiederAnUndBehaeltSeineMarken) {
+    betreten(4);
+    const QString marken = fach(u"D"_s)->KursZeigen(1)->Markierung.Ausgeben();
+    klickKurs(u"D"_s, 1);
+    EXPECT_FALSE(fach(u"D"_s)->KursVorhanden(1));
+    EXPECT_TRUE(schueler().istGeaendert);
+    // 32 and 35 hours: an average of 33.5 in the introductory phase.
+    EXPECT_EQ(stunden(), (QStringList{u"101,5"_s, u"33,5"_s, u"34,0"_s, u"34,0"_s}));
+    const auto m = meldungen(seite->PruefungQualifikation);
+    EXPECT_NE(std::find(m.begin(), m.end(), Meldung{StundenEF, Rot}), m.end());
+
+    klickKurs(u"D"_s, 1);
+    EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
+    EXPECT_EQ(fach(u"D"_s)->KursZeigen(1)->Markierung.Ausgeben(), marken);
+    EXPECT_EQ(stunden().at(1), u"35,0"_s);
+    EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
+}
+
+TEST_F(Laufbahn, EinNichtErlaubtesHalbjahrWirdAbgelehntUndDochGeprueft) {
+    // Literature only in the first year of the qualification phase.
+    schueler().Laufbahn.FachdatenAnfuegen(schueler().Laufbahn.NeuesFach(u"LI"_s));
+    betreten(4);
+    const auto vorher = meldungen(seite->PruefungQualifikation);
+    // Behind the page's back: the panel shows it only if the refusal still refreshes.
+    fach(u"D"_s)->KursAus(1);
+    klickKurs(u"LI"_s, 1);
+    EXPECT_EQ(dialoge.warnungen,
+              QStringList{u"Das Fach Literatur kann in diesem Halbjahr nicht gewählt werden."_s});
+    EXPECT_FALSE(fach(u"LI"_s)->KursVorhanden(1));
+    EXPECT_TRUE(schueler().istGeaendert);
+    EXPECT_NE(meldungen(seite->PruefungQualifikation), vorher);
+    EXPECT_EQ(stunden().at(1), u"33,5"_s);
+}
+
+TEST_F(Laufbahn, ImKlausurmodusSchaltetEinKlickDieKlausurDesKurses) {
+    betreten(4);
+    QTest::mouseClick(seite->Klausurbutton, Qt::LeftButton);
+    ASSERT_TRUE(seite->Klausurbutton->isChecked());
+    ASSERT_FALSE(fach(u"KU"_s)->KursZeigen(3)->IstMarkiert(5));
+    klickKurs(u"KU"_s, 3);
+    EXPECT_TRUE(fach(u"KU"_s)->KursZeigen(3)->IstMarkiert(5));
+    EXPECT_TRUE(fach(u"KU"_s)->KursVorhanden(3));
+    klickKurs(u"KU"_s, 3);
+    EXPECT_FALSE(fach(u"KU"_s)->KursZeigen(3)->IstMarkiert(5));
+    // No course: nothing to mark, but the student counts as changed and the checks run.
+    schueler().istGeaendert = false;
+    const QString vorher = fach(u"CH"_s)->KursZeigen(3)->Markierung.Ausgeben();
+    fach(u"D"_s)->KursAus(1);
+    klickKurs(u"CH"_s, 3);
+    EXPECT_FALSE(fach(u"CH"_s)->KursVorhanden(3));
+    EXPECT_EQ(fach(u"CH"_s)->KursZeigen(3)->Markierung.Ausgeben(), vorher);
+    EXPECT_TRUE(schueler().istGeaendert);
+    EXPECT_FALSE(meldungen(seite->PruefungQualifikation).empty());
+    // Released, a click switches courses again.
+    QTest::mouseClick(seite->Klausurbutton, Qt::LeftButton);
+    klickKurs(u"CH"_s, 3);
+    EXPECT_TRUE(fach(u"CH"_s)->KursVorhanden(3));
+}
+
+TEST_F(Laufbahn, DieFachspalteTutNichts) {
+    betreten(4);
+    klick(liste, reihe(u"D"_s), 0);
+    EXPECT_FALSE(schueler().istGeaendert);
+    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+}
+
+TEST_F(Laufbahn, OhneFaecherIstDieListeZweiHochUndDieStundenStehenDarunter) {
+    schueler().Laufbahn.AlleFachdatenLoeschen();
+    betreten(4);
+    EXPECT_EQ(liste->Zeilen(), 0);
+    EXPECT_EQ(ort(liste).height(), 2);
+    EXPECT_EQ(stundenOben(), ListenOben + 4);
+    EXPECT_EQ(stunden(), (QStringList{u",0"_s, u",0"_s, u",0"_s, u",0"_s}));
+}
+
+TEST_F(Laufbahn, DiePaletteStehtNebenDemFachknopfUndRichtetSichNachIhrenZeilen) {
+    betreten(4);
+    palette([&](FaecherPalette& p) {
+        EXPECT_EQ(p.windowTitle(), u"Fächerauswahl"_s);
+        EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160, 0));
+        // 26 subjects of the upper school: three rows.
+        EXPECT_EQ(p.ListBoxFaecher->Zeilen(), 3);
+        EXPECT_EQ(p.ListBoxFaecher->geometry(), QRect(0, 0, 360, 62));
+        EXPECT_EQ(p.UebernahmeButton->geometry(), QRect(240, 72, 100, 20));
+        EXPECT_EQ(p.AbbrechenButton->geometry(), QRect(13, 72, 100, 20));
+        EXPECT_EQ(p.size(), QSize(360, 102));
+        EXPECT_TRUE(p.UebernahmeButton->isDefault());
+        EXPECT_EQ(p.ListBoxFaecher->AuswahlMenge.Anzahl(), 12);
+        QTest::mouseClick(p.UebernahmeButton, Qt::LeftButton);
+    });
+}
+
+TEST_F(Laufbahn, AbbrechenBehaeltDieAenderungenDerPaletteUndDasRasterBautSichNeu) {
+    betreten(4);
+    const int obenVorher = stundenOben();
+    palette([&](FaecherPalette& p) {
+        AuswahlListbox* g = p.ListBoxFaecher;
+        for (const QString& k : {u"LI"_s, u"PA"_s, u"PH"_s, u"CH"_s}) {
+            for (int r = 0; r < g->Zeilen(); ++r)
+                for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c)
+                    if (g->Kuerzel(r, c) == k)
+                        klick(g, r, c);
+        }
+        // The career changes at every click, before the palette closes.
+        EXPECT_NE(fach(u"LI"_s), nullptr);
+        QTest::mouseClick(p.AbbrechenButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(fach(u"CH"_s), nullptr);
+    ASSERT_NE(fach(u"LI"_s), nullptr);
+    for (int h = 1; h <= 6; ++h)
+        EXPECT_EQ(fach(u"LI"_s)->KursVorhanden(h), h == 3 || h == 4) << h;
+    // Three subjects in, one out: the grid has two rows more and the hours sit 40 pixels lower.
+    EXPECT_EQ(liste->Zeilen(), 14);
+    EXPECT_EQ(stundenOben(), obenVorher + 40);
+    EXPECT_TRUE(schueler().istGeaendert);
+}
+
+TEST_F(Laufbahn, DreiFaecherMehrSchiebenDieStundenzeile60PixelNachUnten) {
+    betreten(4);
+    const int vorher = stundenOben();
+    for (const QString& k : {u"PA"_s, u"PH"_s, u"IF"_s})
+        schueler().Laufbahn.FachdatenAnfuegen(schueler().Laufbahn.NeuesFach(k));
+    seite->FaecherEintragen();
+    EXPECT_EQ(stundenOben(), vorher + 60);
+}
+
+TEST(Stundentext, MusterMitEinerNachkommastelleOhneFuehrendeNull) {
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+    struct Fall {
+        double wert;
+        const char16_t* de;
+        const char16_t* en;
+    };
+    for (const Fall& f : {Fall{34, u"34,0", u"34.0"}, Fall{34.5, u"34,5", u"34.5"}, Fall{0.5, u",5", u".5"},
+                          Fall{0, u",0", u".0"}, Fall{33.33, u"33,3", u"33.3"},
+                          Fall{1234.5, u"1234,5", u"1234.5"}, Fall{-0.5, u"-,5", u"-.5"}}) {
+        EXPECT_EQ(Stundentext(f.wert, deutsch), QString::fromUtf16(f.de)) << f.wert;
+        EXPECT_EQ(Stundentext(f.wert, englisch), QString::fromUtf16(f.en)) << f.wert;
+    }
+}
+
+} // namespace

@@ -1,0 +1,80 @@
+#include "ui/wizard/Prueftextfeld.h"
+#include "rules/Aktualisieren.h"
+
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::Literals::StringLiterals;
+
+struct Absatz {
+    QString text;
+    QRgb farbe;
+    int groesse;
+};
+
+std::vector<Absatz> absaetze(const Prueftextfeld& feld) {
+    std::vector<Absatz> a;
+    for (QTextBlock b = feld.document()->begin(); b.isValid(); b = b.next()) {
+        const QTextCharFormat f = b.text().isEmpty() ? b.charFormat() : b.begin().fragment().charFormat();
+        a.push_back({b.text(), f.foreground().color().rgb() & 0xFFFFFF, f.font().pixelSize()});
+    }
+    return a;
+}
+
+TEST(Prueftextfeld, MeldungenOhneIhreErstenZweiZeichenInIhrerFarbeMitSchmalemAbstand) {
+    Prueftextfeld feld(nullptr);
+    EXPECT_TRUE(feld.isReadOnly());
+    EXPECT_EQ(feld.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    feld.Anzeigen({{31001, u"• Fehlt: Deutsch."_s, false},
+                   {31002, u"W Warnung: wenig Stunden."_s, true},
+                   {31003, u"wxklein geschrieben"_s, true},
+                   {31004, u"Xyz"_s, false}});
+    const auto a = absaetze(feld);
+    ASSERT_EQ(a.size(), 9u);
+    struct Erwartet {
+        const char16_t* text;
+        QRgb farbe;
+    };
+    const Erwartet e[] = {{u"Fehlt: Deutsch.", 0xBE0000},
+                          {u"Warnung: wenig Stunden.", 0x007F00},
+                          {u"klein geschrieben", 0x007F00},
+                          {u"z", 0xBE0000}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[2 * i].text, QString::fromUtf16(e[i].text));
+        EXPECT_EQ(a[2 * i].farbe, e[i].farbe);
+        EXPECT_EQ(a[2 * i].groesse, 12);
+        // The gap between two messages: an empty paragraph in a tiny font.
+        EXPECT_TRUE(a[2 * i + 1].text.isEmpty());
+        EXPECT_EQ(a[2 * i + 1].groesse, 3);
+    }
+    EXPECT_FALSE(feld.document()->begin().begin().fragment().charFormat().font().bold());
+}
+
+TEST(Prueftextfeld, JedeAktualisierungErsetztDenTextUndStehtOben) {
+    Prueftextfeld feld(nullptr);
+    feld.resize(300, 100);
+    feld.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&feld));
+    std::vector<Pruefmeldung> viele;
+    for (int i = 0; i < 40; ++i)
+        viele.push_back({i, u"• Meldung %1"_s.arg(i), false});
+    feld.Anzeigen(viele);
+    feld.verticalScrollBar()->setValue(feld.verticalScrollBar()->maximum());
+    ASSERT_GT(feld.verticalScrollBar()->value(), 0);
+    feld.Anzeigen(viele);
+    EXPECT_EQ(feld.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(feld.textCursor().position(), 0);
+    EXPECT_FALSE(feld.textCursor().hasSelection());
+    EXPECT_EQ(feld.document()->begin().text(), u"Meldung 0"_s);
+    // A run without messages leaves the panel empty.
+    feld.Anzeigen({});
+    EXPECT_TRUE(feld.toPlainText().isEmpty());
+    EXPECT_EQ(feld.verticalScrollBar()->value(), 0);
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "config/Daten.h"
+#include "regulation/APODatei.h"
+#include "student/Schueler.h"
+#include "ui/SkriptDialoge.h"
+#include "ui/UiFixture.h"
+#include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/Prueftextfeld.h"
+#include "ui/wizard/Seite.h"
+#include "ui/wizard/Zellenliste.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The wizard on the bundled catalogue's single demo student: a full, valid career of twelve
+// subjects (D E F KU GE SW M BI CH KR SP VM) that raises no message on any page. The tests change
+// it through the pages' real widgets.
+class Seiten : public testing::Test {
+protected:
+    struct Meldung {
+        QString text;
+        QRgb farbe = 0;
+        bool operator==(const Meldung&) const = default;
+    };
+
+    void SetUp() override {
+        if (!QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
+            GTEST_SKIP() << "the demo configuration is built by the demo_config target";
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
+        Daten::Laden();
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+
+    void TearDown() override {
+        fenster.reset();
+        uifixture::aufraeumen();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    Schueler& schueler() const { return *Daten::derSchueler; }
+    const APODatei& katalog() const { return *Daten::APODaten; }
+    FachDaten* fach(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdaten(kuerzel); }
+
+    // Enters a page by clicking its tab, as the student does.
+    void betreten(int seite) {
+        QTabBar* reiter = fenster->Phasen->tabBar();
+        QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(seite).center());
+        ASSERT_EQ(fenster->Phasen->currentIndex(), seite);
+    }
+
+    static void klick(Zellenliste* liste, int reihe, int spalte, Qt::KeyboardModifiers tasten = {}) {
+        QTest::mouseClick(liste, Qt::LeftButton, tasten, liste->ZellenRechteck(reihe, spalte).center());
+    }
+
+    // The panel's messages with their colours, gaps left out.
+    static std::vector<Meldung> meldungen(const Prueftextfeld* panel) {
+        std::vector<Meldung> m;
+        for (QTextBlock b = panel->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty())
+                m.push_back(
+                    {b.text(), b.begin().fragment().charFormat().foreground().color().rgb() & 0xFFFFFF});
+        return m;
+    }
+
+    static QRect ort(const QWidget* w) {
+        return static_cast<const Seite*>(w->parentWidget())->FensterRechteck(w);
+    }
+
+    SkriptDialoge dialoge;
+    std::unique_ptr<Assistentneu> fenster;
+};
