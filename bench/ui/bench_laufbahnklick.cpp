@@ -1,0 +1,110 @@
+// One click on the career grid of the wizard, through the real widgets offscreen, on the full
+// career of the bundled catalogue's single demo student (VORKAlite-Einzel.vkl, built by the
+// demo_config target): the course switches, the student counts as changed, the hours are counted
+// and the career's check panel is refreshed; with argument 1 the repaint the click asks for is
+// included. Reports the median and the 90th percentile of single clicks besides the mean.
+//
+// Usage: bench_laufbahnklick [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
+
+#include "config/Daten.h"
+#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
+#include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/LaufbahnListbox.h"
+#include "ui/wizard/SeiteLaufbahn.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+QString konfigurationsPfad = QStringLiteral(VORKA_DEMO_EINZEL);
+
+struct Stand {
+    std::unique_ptr<Assistentneu> fenster;
+    LaufbahnListbox* liste = nullptr;
+};
+
+Stand& stand() {
+    static Stand s = [] {
+        Stand neu;
+        if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
+            return neu;
+        Daten::Laden();
+        neu.fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        neu.fenster->show();
+        if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
+            return Stand{};
+        neu.fenster->Phasen->setCurrentIndex(4);
+        QApplication::processEvents();
+        neu.liste = neu.fenster->Laufbahn->Laufbahnliste;
+        return neu;
+    }();
+    return s;
+}
+
+double anteil(std::vector<double> zeiten, double p) {
+    std::sort(zeiten.begin(), zeiten.end());
+    return zeiten.at(static_cast<std::size_t>(p * static_cast<double>(zeiten.size() - 1)));
+}
+
+// Argument 0: from the click to the end of the panel's refresh; 1: the repaint included. Second
+// argument 1: in exam mode, where the click switches the exam mark of a course.
+void BM_Laufbahnklick(benchmark::State& state) {
+    Stand& s = stand();
+    if (!s.liste) {
+        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+        return;
+    }
+    const bool malen = state.range(0) == 1;
+    const bool klausur = state.range(1) == 1;
+    QToolButton* modus = s.fenster->Laufbahn->Klausurbutton;
+    if (modus->isChecked() != klausur)
+        modus->click();
+    // German in Q1.1: present in the demo career, its exam mark allowed.
+    const QPoint zelle = s.liste->ZellenRechteck(0, 3).center();
+    std::vector<double> zeiten;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        QTest::mouseClick(s.liste, Qt::LeftButton, {}, zelle);
+        if (malen)
+            QApplication::processEvents();
+        const double sekunden = static_cast<double>(uhr.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(sekunden);
+        zeiten.push_back(sekunden * 1e3);
+    }
+    state.counters["median_ms"] = anteil(zeiten, 0.5);
+    state.counters["p90_ms"] = anteil(zeiten, 0.9);
+    state.SetLabel(Daten::derSchueler
+                       ? std::to_string(Daten::derSchueler->Laufbahn.FachdatenMax() + 1) + " Fächer"
+                       : std::string());
+}
+BENCHMARK(BM_Laufbahnklick)
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(400)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Pruefungen::Init();
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1)
+        konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
