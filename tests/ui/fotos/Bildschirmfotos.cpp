@@ -1,7 +1,7 @@
 // Photographs the selection window and every page of the wizard, as the program shows them for a
 // list-mode configuration, into PNG files: bildschirmfotos <configuration> <folder> [<single>].
-// With a single-student configuration the four working pages are photographed once more, on that
-// student's full career.
+// With a single-student configuration the pages "Klausuren", "Abiturfächer" and "Laufbahn" are
+// photographed once more, on that student's full career.
 
 #include "config/Daten.h"
 #include "rules/Pruefungen.h"
@@ -40,10 +40,10 @@ bool laden(const char* datei) {
     return true;
 }
 
-// The pages "Fächerwahl" to "Laufbahn" of the single student.
-bool arbeitsseiten(const QDir& ordner) {
+// The pages that show a career, of the single student.
+bool laufbahnseiten(const QDir& ordner) {
     Assistentneu assistent(*Daten::derSchueler);
-    for (int seite = 1; seite <= 4; ++seite) {
+    for (int seite = 2; seite <= 4; ++seite) {
         assistent.Phasen->setCurrentIndex(seite);
         if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
             return false;
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
                 return 1;
         }
     }
-    if (argc == 4 && !(laden(argv[3]) && !Daten::mitListe && arbeitsseiten(ordner)))
+    if (argc == 4 && !(laden(argv[3]) && !Daten::mitListe && laufbahnseiten(ordner)))
         return 1;
     return 0;
 }
