@@ -1,7 +1,11 @@
 #include "ui/SeitenFixture.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
+#include "ui/wizard/LaufbahnListbox.h"
 #include "ui/wizard/SeiteKlausuren.h"
+#include "ui/wizard/SeiteLaufbahn.h"
+
+#include <QToolButton>
 
 namespace {
 
@@ -128,6 +132,40 @@ TEST_F(Klausuren, OhneKastenGibtEsNichtsZuHaken) {
     // Name and code columns do nothing either.
     klick(liste, reihe(u"KU"_s), 1);
     EXPECT_EQ(klausuren(u"KU"_s), u""_s);
+}
+
+} // namespace
+
+namespace {
+
+// A version without a marking named "Klausurkurs": the lookup answers 0, the neutral course
+// marking, which must not be mistaken for the exam mark.
+TEST(KlausurenOhneKlausurmarkierung, KeineKaestenUndDerKlausurmodusAendertNichts) {
+    SkriptDialoge dialoge;
+    Konfiguration k = uifixture::einzel();
+    k.APODaten->APOZeigen(0)->MarkierungSuchen(Klausur)->Bezeichnung = QStringLiteral("Schriftlich");
+    uifixture::laden(k);
+    {
+        Assistentneu fenster(*Daten::derSchueler);
+        fenster.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
+        fenster.Phasen->setCurrentIndex(2);
+        const auto& zeilen = fenster.Klausuren->Klausurliste->Inhalt();
+        ASSERT_FALSE(zeilen.empty());
+        for (const auto& z : zeilen)
+            EXPECT_FALSE(z.kasten) << z.kuerzel.toStdString();
+
+        fenster.Phasen->setCurrentIndex(4);
+        SeiteLaufbahn& seite = *fenster.Laufbahn;
+        seite.Klausurbutton->setChecked(true);
+        const FachDaten* d = Daten::derSchueler->Laufbahn.FindeFachdaten(QStringLiteral("D"));
+        const QString vorher = d->KursZeigen(1)->Markierung.Ausgeben();
+        Seiten::klick(seite.Laufbahnliste,
+                      Daten::derSchueler->Laufbahn.FindeFachdatenNummer(QStringLiteral("D")), 1);
+        EXPECT_EQ(d->KursZeigen(1)->Markierung.Ausgeben(), vorher);
+        EXPECT_TRUE(d->KursVorhanden(1));
+    }
+    uifixture::aufraeumen();
 }
 
 } // namespace

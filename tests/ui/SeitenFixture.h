@@ -23,6 +23,12 @@
 // subjects (D E F KU GE SW M BI CH KR SP VM) that raises no message on any page. The tests change
 // it through the pages' real widgets.
 class Seiten : public testing::Test {
+public:
+    // A click in the middle of a cell.
+    static void klick(Zellenliste* liste, int reihe, int spalte, Qt::KeyboardModifiers tasten = {}) {
+        QTest::mouseClick(liste, Qt::LeftButton, tasten, liste->ZellenRechteck(reihe, spalte).center());
+    }
+
 protected:
     struct Meldung {
         QString text;
@@ -56,10 +62,6 @@ protected:
         QTabBar* reiter = fenster->Phasen->tabBar();
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(seite).center());
         ASSERT_EQ(fenster->Phasen->currentIndex(), seite);
-    }
-
-    static void klick(Zellenliste* liste, int reihe, int spalte, Qt::KeyboardModifiers tasten = {}) {
-        QTest::mouseClick(liste, Qt::LeftButton, tasten, liste->ZellenRechteck(reihe, spalte).center());
     }
 
     // The panel's messages with their colours, gaps left out.
