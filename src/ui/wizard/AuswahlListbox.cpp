@@ -75,7 +75,6 @@ void AuswahlListbox::Klick(int reihe, int spalte) {
             AuswahlMenge.Entnehmen(kuerzel);
         else
             AuswahlMenge.Einfuegen(kuerzel);
-        clearFocus();
         update(ZellenRechteck(reihe, spalte));
     }
     // Also a click on a free place: the owner carries the selection over once more.
