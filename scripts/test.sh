@@ -31,14 +31,24 @@ cmake --build build/fuzz -j"$jobs"
 seeds=build/fuzz/seeds
 rm -rf "$seeds" && build/asan/tests/vorka_fuzz_seeds "$seeds"
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
-    [ -x "$fuzzer" ] || continue
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
     name=$(basename "$fuzzer")
     corpus=build/fuzz/corpus-$name
     mkdir -p "$corpus"
-    [ -d "fuzz/seeds/$name" ] && cp -n fuzz/seeds/"$name"/* "$corpus"/ 2>/dev/null || true
-    cp -n "$seeds"/* "$corpus"/
+    # The loader starts from files the tests write; the others from their own seeds in fuzz/seeds.
+    if [ "$name" = fuzz_loader ]; then
+        cp -n "$seeds"/* "$corpus"/
+    elif [ -d "fuzz/seeds/$name" ]; then
+        cp -n fuzz/seeds/"$name"/* "$corpus"/
+    fi
     echo "-- $name"
-    "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 "$corpus" \
-        2>&1 | tail -n 5
+    log=build/fuzz/$name.log
+    if ! "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix=build/fuzz/ "$corpus" >"$log" 2>&1; then
+        cat "$log"
+        echo "$name found a fault; the input is in build/fuzz/" >&2
+        exit 1
+    fi
+    tail -n 5 "$log"
 done
 echo "== all tests passed"
