@@ -47,28 +47,42 @@ Konfiguration KonfigurationLesen(const QByteArray& bytes) {
     return KonfigurationLesenAbVersion(bytes.mid(2), 2);
 }
 
-QByteArray KonfigurationSchreiben(const Konfiguration& k) {
+namespace {
+template <typename Schreiben> QByteArray geschrieben(Schreiben schreiben) {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
     BinaryWriter out(&puffer);
     out.writeInt16(DateiVersion);
-    out.writeBoolean(k.mitListe);
-    if (!k.mitListe) {
-        out.writePString(Hilfsmittel::Chiffre(k.EMailAdresse));
-        k.APODaten->SpeichernLite(out);
-        out.writeBoolean(k.sprachenKorrekt);
-        k.derSchueler->SpeichernOhneLaufbahn(out);
-        k.derSchueler->Laufbahn.Speichern(out);
-    } else {
+    schreiben(out);
+    return bytes;
+}
+} // namespace
+
+QByteArray EinzelKonfigurationSchreiben(const QString& eMailAdresse, const APODatei& katalog,
+                                        bool sprachenKorrekt, const Schueler& schueler) {
+    return geschrieben([&](BinaryWriter& out) {
+        out.writeBoolean(false);
+        out.writePString(Hilfsmittel::Chiffre(eMailAdresse));
+        katalog.SpeichernLite(out);
+        out.writeBoolean(sprachenKorrekt);
+        schueler.SpeichernOhneLaufbahn(out);
+        schueler.Laufbahn.Speichern(out);
+    });
+}
+
+QByteArray KonfigurationSchreiben(const Konfiguration& k) {
+    if (!k.mitListe)
+        return EinzelKonfigurationSchreiben(k.EMailAdresse, *k.APODaten, k.sprachenKorrekt, *k.derSchueler);
+    return geschrieben([&](BinaryWriter& out) {
+        out.writeBoolean(true);
         out.writeBoolean(k.MehrfachNutzung);
         out.writePString(Hilfsmittel::Chiffre(k.EMailAdresse));
         out.writeBoolean(k.NeueSchuelerMoeglich);
         out.writeInt16(k.standardAPOVersion);
         k.APODaten->SpeichernLite(out);
         k.dieSchuelerliste->Speichern(out);
-    }
-    return bytes;
+    });
 }
 
 namespace Daten {

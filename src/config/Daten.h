@@ -36,6 +36,9 @@ Konfiguration KonfigurationLesen(const QByteArray& bytes);
 Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset);
 // The file as the loader reads it: single or list mode. Throws Schreibfehler.
 QByteArray KonfigurationSchreiben(const Konfiguration& k);
+// A single-student configuration, as the program rewrites its own file. Throws Schreibfehler.
+QByteArray EinzelKonfigurationSchreiben(const QString& eMailAdresse, const APODatei& katalog,
+                                        bool sprachenKorrekt, const Schueler& schueler);
 
 // Run-wide state: the configuration being worked on.
 namespace Daten {

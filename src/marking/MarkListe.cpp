@@ -1,8 +1,7 @@
 #include "marking/MarkListe.h"
 
 #include "core/BinaryStream.h"
-
-#include <algorithm>
+#include "core/Listenhilfen.h"
 
 MarkListe::MarkListe(const APOGost& version, int id, int mark, const QString& bezeichnung)
     : ID(id), mark(mark), Bezeichnung(bezeichnung), zAPO(&version) {}
@@ -33,8 +32,5 @@ void MarkListe::Speichern(BinaryWriter& out) const {
 }
 
 void MarkListe::MarkElementVerschieben(int von, int nach) {
-    auto e = std::move(zMarkElement.at(von));
-    zMarkElement.erase(zMarkElement.begin() + von);
-    zMarkElement.insert(
-        zMarkElement.begin() + std::clamp<int>(nach, 0, static_cast<int>(zMarkElement.size())), std::move(e));
+    Verschieben(zMarkElement, von, nach);
 }

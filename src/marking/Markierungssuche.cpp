@@ -6,22 +6,11 @@
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "rules/Auswertung.h"
-#include "rules/Konfigurationsfehler.h"
 #include "student/Schueler.h"
 
 #include <algorithm>
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace {
-
-const APOGost& versionVon(const Schueler& schueler) {
-    if (!schueler.AktuelleAPO())
-        throw Konfigurationsfehler(
-            u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
-                schueler.Basis.APOVersion));
-    return *schueler.AktuelleAPO();
-}
 
 template <typename Tat> void fuerJedesElement(const MarkListe& liste, Tat tat) {
     for (int i = 0; i <= liste.MarkElementMax(); ++i)
@@ -38,7 +27,7 @@ template <typename Test> bool einRaster(const MarkElement& e, Test test) {
 } // namespace
 
 Markierungssuche::Markierungssuche(Schueler& schueler, long long budget)
-    : zSchueler(schueler), zAPO(versionVon(schueler)), zBudget(budget) {}
+    : zSchueler(schueler), zAPO(VersionVon(schueler)), zBudget(budget) {}
 
 // The driving order of one search:
 //  1. Reset every element and start the work pattern with the courses that already carry the

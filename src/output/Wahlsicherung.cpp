@@ -2,13 +2,10 @@
 
 #include "config/Daten.h"
 #include "core/BinaryStream.h"
-#include "core/Hilfsmittel.h"
 #include "output/AtomaresSchreiben.h"
-#include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <functional>
 
@@ -16,26 +13,14 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QByteArray EinzelKonfiguration(Schueler& schueler, bool sprachenBestaetigt) {
-    QByteArray bytes;
-    QBuffer puffer(&bytes);
-    puffer.open(QIODevice::WriteOnly);
-    BinaryWriter out(&puffer);
-    out.writeInt16(DateiVersion);
-    out.writeBoolean(false);
-    out.writePString(Hilfsmittel::Chiffre(Daten::EMailAdresse));
-    Daten::APODaten->SpeichernLite(out);
-    out.writeBoolean(!schueler.Neu && sprachenBestaetigt);
-    schueler.LiteDatenSpeichern(out);
-    return bytes;
-}
-
-// Serialising marks the student as saved; that only holds once the bytes are really on disk.
+// The student counts as saved only once the bytes are really on disk.
 bool Sichern(const QString& pfad, Schueler& schueler, const std::function<QByteArray()>& serialisieren) {
     const bool warGeaendert = schueler.istGeaendert;
     try {
-        if (AtomarSchreiben(pfad, serialisieren()))
+        if (AtomarSchreiben(pfad, serialisieren())) {
+            schueler.istGeaendert = false;
             return true;
+        }
     } catch (const Schreibfehler&) {
     }
     schueler.istGeaendert = warGeaendert;
@@ -49,8 +34,10 @@ Zwischenstand KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt) 
         return Zwischenstand::GemeinsameNutzung;
     if (Daten::DatenFolder.isEmpty() || !QFileInfo(Daten::DatenFolder).isFile())
         return Zwischenstand::DateiFehlt;
-    const bool ok = Sichern(Daten::DatenFolder, schueler,
-                            [&] { return EinzelKonfiguration(schueler, sprachenBestaetigt); });
+    const bool ok = Sichern(Daten::DatenFolder, schueler, [&] {
+        return EinzelKonfigurationSchreiben(Daten::EMailAdresse, *Daten::APODaten,
+                                            !schueler.Neu && sprachenBestaetigt, schueler);
+    });
     return ok ? Zwischenstand::Gesichert : Zwischenstand::Fehler;
 }
 

@@ -1,6 +1,7 @@
 #include "regulation/APODatei.h"
 
 #include "core/BinaryStream.h"
+#include "core/Listenhilfen.h"
 #include "marking/Markierung.h"
 #include "regulation/APOGost.h"
 
@@ -15,15 +16,6 @@ constexpr int MinFachBytes = 4;
 constexpr int MinHalbjahrBytes = 8;
 constexpr int MinAPOBytes = 15;
 
-bool gleich(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-template <typename T> void verschiebe(std::vector<T>& v, int von, int nach) {
-    T element = std::move(v.at(von));
-    v.erase(v.begin() + von);
-    v.insert(v.begin() + std::clamp<int>(nach, 0, static_cast<int>(v.size())), std::move(element));
-}
 } // namespace
 
 APODatei::APODatei() = default;
@@ -128,11 +120,11 @@ const Fach* APODatei::FachZeigen(int i) const {
 
 bool APODatei::FachDoppelt(const QString& kuerzel) const {
     return std::any_of(zFaecher.begin(), zFaecher.end(),
-                       [&](const auto& f) { return gleich(f->Kuerzel, kuerzel); });
+                       [&](const auto& f) { return GleichOhneGross(f->Kuerzel, kuerzel); });
 }
 
 void APODatei::FachVerschieben(int von, int nach) {
-    verschiebe(zFaecher, von, nach);
+    Verschieben(zFaecher, von, nach);
 }
 
 void APODatei::FachLoeschen(int i) {
@@ -141,21 +133,21 @@ void APODatei::FachLoeschen(int i) {
 
 QString APODatei::FachNameVonKuerzel(const QString& kuerzel) const {
     for (const auto& f : zFaecher)
-        if (gleich(f->Kuerzel, kuerzel))
+        if (GleichOhneGross(f->Kuerzel, kuerzel))
             return f->Bezeichnung;
     return {};
 }
 
 int APODatei::FachNummerVonKuerzel(const QString& kuerzel) const {
     for (int i = 0; i <= FaecherMax(); ++i)
-        if (gleich(zFaecher[i]->Kuerzel, kuerzel))
+        if (GleichOhneGross(zFaecher[i]->Kuerzel, kuerzel))
             return i;
     return 0;
 }
 
 int APODatei::FachStunden(const QString& kuerzel, const Menge& marken) const {
     for (const auto& f : zFaecher) {
-        if (!gleich(f->Kuerzel, kuerzel))
+        if (!GleichOhneGross(f->Kuerzel, kuerzel))
             continue;
         if (marken.Enthalten(0))
             return f->GK;
@@ -185,7 +177,7 @@ APOGost* APODatei::LiefereAktuelleAPO(int version) const {
 
 int APODatei::LiefereAPOversionNachName(const QString& name) const {
     for (const auto& apo : APO)
-        if (gleich(apo->APOName, name))
+        if (GleichOhneGross(apo->APOName, name))
             return apo->APOVersion;
     return -1;
 }

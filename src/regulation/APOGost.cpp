@@ -1,6 +1,7 @@
 #include "regulation/APOGost.h"
 
 #include "core/BinaryStream.h"
+#include "core/Listenhilfen.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierung.h"
 #include "regulation/APODatei.h"
@@ -17,16 +18,6 @@ constexpr int MinMarkierungBytes = 4 + 6 * 2;
 constexpr int MinPrueflisteBytes = 6;
 constexpr int MinMarkListeBytes = 7;
 constexpr int MinBerechnungBytes = 5;
-
-bool gleich(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-template <typename T> void verschiebe(std::vector<T>& v, int von, int nach) {
-    T element = std::move(v.at(von));
-    v.erase(v.begin() + von);
-    v.insert(v.begin() + std::clamp<int>(nach, 0, static_cast<int>(v.size())), std::move(element));
-}
 
 template <typename T> void alleSpeichern(BinaryWriter& out, const std::vector<std::unique_ptr<T>>& liste) {
     out.writeHighestIndex(static_cast<int>(liste.size()) - 1);
@@ -84,19 +75,19 @@ void APOGost::SpeichernLite(BinaryWriter& out) const {
 void APOGost::BasisFachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
     const QString& name = gruppe->Bezeichnung;
     const Menge* faecher = &gruppe->Faecher;
-    if (gleich(name, u"alle Fächer"_s))
+    if (GleichOhneGross(name, u"alle Fächer"_s))
         zAPOFaecher = faecher;
-    else if (gleich(name, u"Aufgabenfeld I"_s))
+    else if (GleichOhneGross(name, u"Aufgabenfeld I"_s))
         zAPOAufgabenfeld[0] = faecher;
-    else if (gleich(name, u"Aufgabenfeld II"_s))
+    else if (GleichOhneGross(name, u"Aufgabenfeld II"_s))
         zAPOAufgabenfeld[1] = faecher;
-    else if (gleich(name, u"Aufgabenfeld III"_s))
+    else if (GleichOhneGross(name, u"Aufgabenfeld III"_s))
         zAPOAufgabenfeld[2] = faecher;
-    else if (gleich(name, u"Sonstige"_s))
+    else if (GleichOhneGross(name, u"Sonstige"_s))
         zAPOAufgabenfeld[3] = faecher;
-    else if (gleich(name, u"Fremdsprache fortgeführt"_s))
+    else if (GleichOhneGross(name, u"Fremdsprache fortgeführt"_s))
         zAPOFremdsprachenFort = faecher;
-    else if (gleich(name, u"Fremdsprache neu"_s))
+    else if (GleichOhneGross(name, u"Fremdsprache neu"_s))
         zAPOFremdsprachenNeu = faecher;
     zBasisFachgruppen.push_back(std::move(gruppe));
 }
@@ -121,7 +112,7 @@ const Fachgruppe* APOGost::FachgruppeZeigenIndex(int i) const {
 }
 
 void APOGost::FachgruppeVerschieben(int von, int nach) {
-    verschiebe(zFachgruppen, von, nach);
+    Verschieben(zFachgruppen, von, nach);
 }
 
 void APOGost::FachgruppeLoeschen(int i) {
@@ -175,13 +166,13 @@ Pruefliste* APOGost::PrueflistenZeigenByID(int id) const {
 
 int APOGost::PruefIDZeigenByBezeichnung(const QString& name) const {
     for (const auto& l : zPruefliste)
-        if (gleich(l->Bezeichnung, name))
+        if (GleichOhneGross(l->Bezeichnung, name))
             return l->Id;
     return 0;
 }
 
 void APOGost::Prueflisteverschieben(int von, int nach) {
-    verschiebe(zPruefliste, von, nach);
+    Verschieben(zPruefliste, von, nach);
 }
 
 void APOGost::PrueflisteLoeschen(int i) {

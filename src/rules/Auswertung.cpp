@@ -17,15 +17,15 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace Pruefungen;
 
-namespace {
-
-const APOGost& versionVon(const Schueler& schueler) {
+const APOGost& VersionVon(const Schueler& schueler) {
     if (!schueler.AktuelleAPO())
         throw Konfigurationsfehler(
             u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
                 schueler.Basis.APOVersion));
     return *schueler.AktuelleAPO();
 }
+
+namespace {
 
 bool beginntMitZeichen(const QString& s, QChar c) {
     return !s.isEmpty() && s.front() == c;
@@ -82,7 +82,7 @@ unsigned halbjahrMaske(const Menge& halbjahre) {
 class Auswerter {
 public:
     Auswerter(const Schueler& schueler, Rasterspeicher* speicher)
-        : zSchueler(schueler), zAPO(versionVon(schueler)), zAlleFaecher(zAPO.APOFaecher()),
+        : zSchueler(schueler), zAPO(VersionVon(schueler)), zAlleFaecher(zAPO.APOFaecher()),
           zSpeicher(speicher && &speicher->Version() == &zAPO ? speicher : nullptr) {}
 
     Faecherauswahl fachMenge(const Kursraster& raster) const;
@@ -348,7 +348,7 @@ bool Auswerter::zahlenVergleich(QString& s) {
 class Durchlauf {
 public:
     Durchlauf(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher)
-        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler, speicher), zAPO(versionVon(schueler)) {
+        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler, speicher), zAPO(VersionVon(schueler)) {
     }
 
     void laufen();

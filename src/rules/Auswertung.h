@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class APOGost;
 class Kursraster;
 class Pruefliste;
 class Rasterspeicher;
@@ -19,6 +20,9 @@ class Schueler;
 // the empty set, the number 0 and a condition that does not hold.
 
 inline constexpr int MaxSchachtelung = 100;
+
+// The student's regulation version; Konfigurationsfehler when the catalogue lacks it.
+const APOGost& VersionVon(const Schueler& schueler);
 
 // The subjects that one decoded course-grid code selects for the student.
 Menge FachMenge(const Schueler& schueler, const Kursraster& raster);

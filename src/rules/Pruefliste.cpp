@@ -1,6 +1,7 @@
 #include "rules/Pruefliste.h"
 
 #include "core/BinaryStream.h"
+#include "core/Listenhilfen.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
@@ -80,9 +81,7 @@ std::unique_ptr<Pruefliste> Pruefliste::Clone() const {
 }
 
 void Pruefliste::PruefungVerschieben(int von, int nach) {
-    auto p = zPruefung.at(von);
-    zPruefung.erase(zPruefung.begin() + von);
-    zPruefung.insert(zPruefung.begin() + std::clamp<int>(nach, 0, static_cast<int>(zPruefung.size())), p);
+    Verschieben(zPruefung, von, nach);
 }
 
 void Pruefliste::PruefungLoeschen(int i) {

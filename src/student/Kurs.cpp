@@ -1,6 +1,7 @@
 #include "student/Kurs.h"
 
 #include "core/BinaryStream.h"
+#include "core/Listenhilfen.h"
 
 #include <algorithm>
 
@@ -34,10 +35,7 @@ void KursZusatzNoten::Loeschen(int i) {
 }
 
 void KursZusatzNoten::Verschieben(int von, int nach) {
-    const KursZusatzNote n = zKursZusatzNoten.at(von);
-    zKursZusatzNoten.erase(zKursZusatzNoten.begin() + von);
-    nach = std::clamp<int>(nach, 0, static_cast<int>(zKursZusatzNoten.size()));
-    zKursZusatzNoten.insert(zKursZusatzNoten.begin() + nach, n);
+    ::Verschieben(zKursZusatzNoten, von, nach);
 }
 
 const KursZusatzNote* KursZusatzNoten::SucheZusatzNote(const QString& id) const {

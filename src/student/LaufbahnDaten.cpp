@@ -1,14 +1,12 @@
 #include "student/LaufbahnDaten.h"
 
 #include "core/BinaryStream.h"
+#include "core/Listenhilfen.h"
 #include "regulation/APODatei.h"
 
 namespace {
 constexpr int MinFachBytes = 5;
 
-bool gleichesKuerzel(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 } // namespace
 
 LaufbahnDaten::LaufbahnDaten(const APODatei& katalog) : zKatalog(&katalog) {}
@@ -40,9 +38,9 @@ void LaufbahnDaten::FachdatenAnfuegen(std::unique_ptr<FachDaten> fd) {
             break;
         }
         const QString& c = zKatalog->FachZeigen(k)->Kuerzel;
-        if (gleichesKuerzel(c, zFachdaten[i]->Fachkuerzel))
+        if (GleichOhneGross(c, zFachdaten[i]->Fachkuerzel))
             ++i;
-        if (gleichesKuerzel(c, fd->Fachkuerzel) || i == b + 1)
+        if (GleichOhneGross(c, fd->Fachkuerzel) || i == b + 1)
             break;
     }
     zFachdaten.insert(zFachdaten.begin() + i, std::move(fd));
@@ -69,7 +67,7 @@ FachDaten* LaufbahnDaten::FindeFachdaten(const QString& kuerzel) const {
 
 int LaufbahnDaten::FindeFachdatenNummer(const QString& kuerzel) const {
     for (int i = 0; i <= FachdatenMax(); ++i)
-        if (gleichesKuerzel(zFachdaten[i]->Fachkuerzel, kuerzel))
+        if (GleichOhneGross(zFachdaten[i]->Fachkuerzel, kuerzel))
             return i;
     return -1;
 }
