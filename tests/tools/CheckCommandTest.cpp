@@ -1,40 +1,29 @@
 #include "rules/Fehlertexte.h"
 #include "student/WahlDatei.h"
 #include "support/RegelFixture.h"
+#include "tools/Werkzeug.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using werkzeug::Lauf;
 
 namespace {
-
-struct Lauf {
-    int status;
-    QByteArray ausgabe;
-    QString fehler;
-    QJsonObject json() const { return QJsonDocument::fromJson(ausgabe).object(); }
-};
 
 class CheckCommandTest : public ::testing::Test {
 protected:
     Lauf check(const QStringList& argumente) {
-        QProcess p;
-        p.start(QString::fromUtf8(VORKA_TOOL_PATH), QStringList{u"check"_s} + argumente);
-        p.waitForFinished(30000);
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+        return werkzeug::starten(QStringList{u"check"_s} + argumente);
     }
 
     QString schreibe(const QString& name, const QByteArray& bytes) {
         const QString pfad = ordner.filePath(name);
-        QFile f(pfad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        werkzeug::schreiben(pfad, bytes);
         return pfad;
     }
 

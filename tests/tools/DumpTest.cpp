@@ -1,38 +1,28 @@
 #include "student/WahlDatei.h"
 #include "support/KatalogFixture.h"
+#include "tools/Werkzeug.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using werkzeug::Lauf;
 
 namespace {
 
-struct Lauf {
-    int status;
-    QByteArray ausgabe;
-    QString fehler;
-};
-
 Lauf dump(const QStringList& argumente) {
-    QProcess p;
-    p.start(QString::fromUtf8(VORKA_TOOL_PATH), QStringList{u"dump"_s} + argumente);
-    p.waitForFinished(30000);
-    return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
+    return werkzeug::starten(QStringList{u"dump"_s} + argumente);
 }
 
 class DumpTest : public ::testing::Test {
 protected:
     QString schreibe(const QString& name, const QByteArray& bytes) {
         const QString pfad = ordner.filePath(name);
-        QFile f(pfad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        werkzeug::schreiben(pfad, bytes);
         return pfad;
     }
     QTemporaryDir ordner;

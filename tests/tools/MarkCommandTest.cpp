@@ -1,25 +1,19 @@
 #include "marking/MarkListe.h"
 #include "student/WahlDatei.h"
 #include "support/RegelFixture.h"
+#include "tools/Werkzeug.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
+using werkzeug::Lauf;
 
 namespace {
-
-struct Lauf {
-    int status;
-    QByteArray ausgabe;
-    QString fehler;
-    QJsonObject json() const { return QJsonDocument::fromJson(ausgabe).object(); }
-};
 
 // The example student's advanced courses (English, mathematics) and at least twelve courses of
 // the qualification phase count; list 2 asks for five advanced subjects.
@@ -37,18 +31,11 @@ protected:
         config = schreibe(u"VORKAlite.vkl"_s, KonfigurationSchreiben(konfiguration));
     }
 
-    Lauf mark(const QStringList& argumente) {
-        QProcess p;
-        p.start(QString::fromUtf8(VORKA_TOOL_PATH), QStringList{u"mark"_s} + argumente);
-        p.waitForFinished(30000);
-        return {p.exitCode(), p.readAllStandardOutput(), QString::fromUtf8(p.readAllStandardError())};
-    }
+    Lauf mark(const QStringList& argumente) { return werkzeug::starten(QStringList{u"mark"_s} + argumente); }
 
     QString schreibe(const QString& name, const QByteArray& bytes) {
         const QString pfad = ordner.filePath(name);
-        QFile f(pfad);
-        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        werkzeug::schreiben(pfad, bytes);
         return pfad;
     }
 

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -17,6 +19,7 @@ struct Lauf {
     int status;
     QByteArray ausgabe;
     QString fehler;
+    QJsonObject json() const { return QJsonDocument::fromJson(ausgabe).object(); }
 };
 
 inline Lauf starten(const QStringList& argumente) {
