@@ -1,14 +1,16 @@
 #include "config/Daten.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
+#include "core/Eingabedatei.h"
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,19 +19,38 @@ Konfiguration::~Konfiguration() = default;
 Konfiguration::Konfiguration(Konfiguration&&) noexcept = default;
 Konfiguration& Konfiguration::operator=(Konfiguration&&) noexcept = default;
 
+namespace {
+// The address ends up in a mail's envelope: a line break in it would start a command of its own.
+QString adresseLesen(BinaryReader& in) {
+    const qint64 at = in.offset();
+    QString adresse = Hilfsmittel::DeChiffre(in.readPString());
+    if (Hilfsmittel::HatSteuerzeichen(adresse))
+        throw Lesefehler(at, u"Bei Byte %1 enthält die Mailadresse der Beratung ein Steuerzeichen (etwa "
+                             u"einen Zeilenumbruch)."_s.arg(Hilfsmittel::Zahl(at)));
+    return adresse;
+}
+} // namespace
+
+void VersionLesen(BinaryReader& in) {
+    const qint16 version = in.readInt16();
+    if (version != DateiVersion)
+        throw Lesefehler(0, u"Bei Byte 0 steht die Versionsnummer %1, erwartet wurde %2."_s.arg(version).arg(
+                                DateiVersion));
+}
+
 Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset) {
     BinaryReader in(rest, startOffset);
     Konfiguration k;
     k.mitListe = in.readBoolean();
     if (!k.mitListe) {
         k.MehrfachNutzung = false;
-        k.EMailAdresse = Hilfsmittel::DeChiffre(in.readPString());
+        k.EMailAdresse = adresseLesen(in);
         k.APODaten = std::make_unique<APODatei>(in);
         k.sprachenKorrekt = in.readBoolean();
         k.derSchueler = std::make_unique<Schueler>(in, false, *k.APODaten);
     } else {
         k.MehrfachNutzung = in.readBoolean();
-        k.EMailAdresse = Hilfsmittel::DeChiffre(in.readPString());
+        k.EMailAdresse = adresseLesen(in);
         k.NeueSchuelerMoeglich = in.readBoolean();
         k.standardAPOVersion = in.readInt16();
         k.APODaten = std::make_unique<APODatei>(in);
@@ -41,9 +62,7 @@ Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOf
 
 Konfiguration KonfigurationLesen(const QByteArray& bytes) {
     BinaryReader kopf(bytes.left(2));
-    const int version = kopf.readInt16();
-    if (version != DateiVersion)
-        throw Lesefehler(0, u"die Versionsnummer %1, aber dort steht %2"_s.arg(DateiVersion).arg(version));
+    VersionLesen(kopf);
     return KonfigurationLesenAbVersion(bytes.mid(2), 2);
 }
 
@@ -97,11 +116,8 @@ Schueler* derSchueler = nullptr;
 std::unique_ptr<Schueler> eigenerSchueler;
 
 namespace {
-// The configuration stays open from the version test to the end of loading.
-QFile& FileStream() {
-    static QFile datei;
-    return datei;
-}
+// What the version test read, kept for the loader: the file itself is read once and closed at once.
+QByteArray geoeffneterInhalt;
 QString geoeffneteDatei;
 } // namespace
 
@@ -133,6 +149,13 @@ QString Meldung(Oeffnen ergebnis) {
         return u"Die Konfigurationsdatei für VORKALite konnte nicht geöffnet werden."_s;
     case Oeffnen::FalscheVersion:
         return u"Diese Version der Konfigurationsdatei für VORKALite kann von diesem Programm nicht bearbeitet werden."_s;
+    case Oeffnen::KeineDatei:
+        return u"Die Konfigurationsdatei für VORKALite ist keine gewöhnliche Datei (sondern etwa eine Pipe "
+               u"oder ein "
+               u"Gerät) und wird nicht gelesen."_s;
+    case Oeffnen::ZuGross:
+        return u"Die Konfigurationsdatei für VORKALite ist größer als %1 MB und wird nicht gelesen."_s.arg(
+            Hilfsmittel::Zahl(Grenzen::DateiBytes / (1024 * 1024)));
     case Oeffnen::Ok:
         break;
     }
@@ -140,24 +163,29 @@ QString Meldung(Oeffnen ergebnis) {
 }
 
 Oeffnen Geoeffnet(const QString& datei) {
-    QFile& stream = FileStream();
-    stream.close();
-    stream.setFileName(datei);
-    if (!stream.open(QIODevice::ReadOnly))
+    geoeffneterInhalt.clear();
+    Eingabedatei e = EingabedateiLesen(datei);
+    switch (e.problem) {
+    case Eingabedatei::Problem::Keins:
+        break;
+    case Eingabedatei::Problem::Ordner:
+    case Eingabedatei::Problem::KeineDatei:
+        return Oeffnen::KeineDatei;
+    case Eingabedatei::Problem::ZuGross:
+        return Oeffnen::ZuGross;
+    case Eingabedatei::Problem::Fehlt:
+    case Eingabedatei::Problem::NichtLesbar:
         return Oeffnen::NichtLesbar;
-    const QByteArray kopf = stream.read(2);
-    if (kopf.size() < 2 || BinaryReader(kopf).readInt16() != DateiVersion) {
-        stream.close();
-        return Oeffnen::FalscheVersion;
     }
+    if (e.inhalt.size() < 2 || BinaryReader(e.inhalt.left(2)).readInt16() != DateiVersion)
+        return Oeffnen::FalscheVersion;
+    geoeffneterInhalt = std::move(e.inhalt);
     geoeffneteDatei = QFileInfo(datei).absoluteFilePath();
     return Oeffnen::Ok;
 }
 
 void Laden() {
-    QFile& stream = FileStream();
-    const QByteArray rest = stream.readAll();
-    stream.close();
+    const QByteArray rest = std::exchange(geoeffneterInhalt, {}).mid(2);
     Konfiguration k = KonfigurationLesenAbVersion(rest, 2);
 
     DatenFolder = geoeffneteDatei;
@@ -178,7 +206,7 @@ void Laden() {
 }
 
 void Zuruecksetzen() {
-    FileStream().close();
+    geoeffneterInhalt.clear();
     geoeffneteDatei.clear();
     DatenFolder.clear();
     mitListe = false;

@@ -7,6 +7,7 @@
 #include <optional>
 
 class APODatei;
+class BinaryReader;
 class Schueler;
 class Schuelerliste;
 
@@ -30,6 +31,8 @@ struct Konfiguration {
 
 inline constexpr int DateiVersion = 12;
 
+// Reads the version field that starts both files. Throws Lesefehler unless it is DateiVersion.
+void VersionLesen(BinaryReader& in);
 // Reads a whole configuration file's bytes (version field included). Throws Lesefehler.
 Konfiguration KonfigurationLesen(const QByteArray& bytes);
 // Reads everything behind the version field. Throws Lesefehler.
@@ -43,7 +46,9 @@ QByteArray EinzelKonfigurationSchreiben(const QString& eMailAdresse, const APODa
 // Run-wide state: the configuration being worked on.
 namespace Daten {
 
-enum class Oeffnen { Ok, NichtGefunden, NichtLesbar, FalscheVersion };
+// KeineDatei (a FIFO, a device, a folder) and ZuGross are never opened: a FIFO would block the
+// program, a device or a huge file would fill the memory.
+enum class Oeffnen { Ok, NichtGefunden, NichtLesbar, FalscheVersion, KeineDatei, ZuGross };
 
 extern QString DatenFolder; // the configuration file itself
 extern bool mitListe;
@@ -64,7 +69,7 @@ QString Suchen(const QString& programmOrdner);
 // The three start-up messages.
 QString Meldung(Oeffnen ergebnis);
 
-// Opens the file and tests its version; on success the open stream is kept for Laden.
+// Reads the file and tests its version; on success the bytes are kept for Laden.
 Oeffnen Geoeffnet(const QString& datei);
 // Reads the rest of the file opened by Geoeffnet into the run-wide state. Throws Lesefehler; then
 // the state is as it was before.

@@ -1,15 +1,16 @@
 #include "core/BinaryStream.h"
 
+#include "core/Hilfsmittel.h"
+
 #include <QIODevice>
 
 using namespace Qt::Literals::StringLiterals;
 
-Lesefehler::Lesefehler(qint64 offset, const QString& erwartet)
-    : std::runtime_error(erwartet.toStdString()), zOffset(offset), zErwartet(erwartet) {}
+Lesefehler::Lesefehler(qint64 offset, const QString& satz)
+    : std::runtime_error(satz.toStdString()), zOffset(offset), zSatz(satz) {}
 
 QString Lesefehler::meldung() const {
-    return u"Die Datei ist beschädigt oder unvollständig: bei Byte %1 wurde %2 erwartet."_s.arg(zOffset).arg(
-        zErwartet);
+    return zDatei.isEmpty() ? zSatz : u"%1 kann nicht gelesen werden: %2"_s.arg(zDatei, zSatz);
 }
 
 Schreibfehler::Schreibfehler(const QString& meldung)
@@ -18,75 +19,91 @@ Schreibfehler::Schreibfehler(const QString& meldung)
 BinaryReader::BinaryReader(QByteArray daten, qint64 startOffset)
     : zDaten(std::move(daten)), zStart(startOffset) {}
 
-void BinaryReader::need(qint64 n, const char* was) {
+void BinaryReader::need(qint64 n, const QString& was) {
     if (n > remaining())
-        throw Lesefehler(offset(),
-                         u"%1 (%2 Byte), aber die Datei endet"_s.arg(QString::fromUtf8(was)).arg(n));
+        throw Lesefehler(offset(), u"Die Datei endet bei Byte %1, erwartet wurde noch %2."_s.arg(
+                                       Hilfsmittel::Zahl(ende()), was));
 }
 
 bool BinaryReader::readBoolean() {
-    need(1, "ein Wahrheitswert");
+    need(1, u"ein Wahrheitswert"_s);
     return zDaten.at(zPos++) != 0;
 }
 
 qint8 BinaryReader::readInt8() {
-    need(1, "eine Zahl");
+    need(1, u"eine Zahl"_s);
     return static_cast<qint8>(zDaten.at(zPos++));
 }
 
 qint16 BinaryReader::readInt16() {
-    need(2, "eine Zahl");
+    need(2, u"eine Zahl"_s);
     const auto hi = static_cast<quint8>(zDaten.at(zPos));
     const auto lo = static_cast<quint8>(zDaten.at(zPos + 1));
     zPos += 2;
     return static_cast<qint16>(static_cast<quint16>((hi << 8) | lo));
 }
 
-QString BinaryReader::readUtf8(qint64 n, const char* was) {
-    need(n, was);
+QString BinaryReader::readUtf8(qint64 n, QStringView was) {
+    need(n, u"%1 von %2 Byte"_s.arg(was, Hilfsmittel::Zahl(n)));
     QString text = QString::fromUtf8(zDaten.constData() + zPos, n);
     zPos += n;
     return text;
 }
 
 QString BinaryReader::readPString() {
-    need(1, "die Länge eines Textes");
+    need(1, u"die Länge eines Textes"_s);
     const auto n = static_cast<quint8>(zDaten.at(zPos++));
-    return readUtf8(n, "ein Text");
+    return readUtf8(n, u"ein Text");
 }
 
-QString BinaryReader::readLongText(const char* was) {
+QString BinaryReader::readLongText(QStringView was) {
     const qint64 at = offset();
     const qint16 n = readInt16();
     if (n < 0)
-        throw Lesefehler(at,
-                         u"die Länge von %1, aber sie ist negativ (%2)"_s.arg(QString::fromUtf8(was)).arg(n));
+        throw Lesefehler(at, u"Bei Byte %1 steht eine negative Textlänge (%2) für %3."_s.arg(
+                                 Hilfsmittel::Zahl(at), Hilfsmittel::Zahl(n), was));
     return readUtf8(n, was);
 }
 
-void BinaryReader::checkRecords(int anzahl, int minRecordSize, const char* was) {
-    if (static_cast<qint64>(anzahl) * minRecordSize > remaining())
-        throw Lesefehler(offset(), u"%1 Einträge für %2, aber die Datei ist dafür zu kurz"_s.arg(anzahl).arg(
-                                       QString::fromUtf8(was)));
+QString BinaryReader::readRegeltext(QStringView was, int maxTiefe) {
+    const qint64 at = offset();
+    QString text = readLongText(was);
+    const int tiefe = Hilfsmittel::Klammertiefe(text);
+    if (tiefe > maxTiefe)
+        throw Lesefehler(at, u"Bei Byte %1 beginnt %2 mit %3 ineinander geschachtelten Klammern, erlaubt "
+                             u"sind höchstens %4."_s.arg(Hilfsmittel::Zahl(at), was, Hilfsmittel::Zahl(tiefe),
+                                                         Hilfsmittel::Zahl(maxTiefe)));
+    return text;
 }
 
-int BinaryReader::readHighestIndex(const char* was, int minRecordSize) {
+void BinaryReader::checkRecords(qint64 at, int anzahl, const Listenart& art) {
+    if (anzahl > art.hoechstens)
+        throw Lesefehler(at, u"Bei Byte %1 stehen %2 %3, erlaubt sind höchstens %4."_s.arg(
+                                 Hilfsmittel::Zahl(at), Hilfsmittel::Zahl(anzahl), QStringView(art.mehrzahl),
+                                 Hilfsmittel::Zahl(art.hoechstens)));
+    if (static_cast<qint64>(anzahl) * art.minBytes > remaining())
+        throw Lesefehler(at, u"Die Datei endet bei Byte %1, erwartet wurden noch %2 %3."_s.arg(
+                                 Hilfsmittel::Zahl(ende()), Hilfsmittel::Zahl(anzahl),
+                                 QStringView(anzahl == 1 ? art.einzahl : art.mehrzahl)));
+}
+
+int BinaryReader::readHighestIndex(const Listenart& art) {
     const qint64 at = offset();
     const qint16 h = readInt16();
     if (h < -1)
-        throw Lesefehler(
-            at, u"den höchsten Index der Liste %1, aber er ist %2"_s.arg(QString::fromUtf8(was)).arg(h));
-    checkRecords(h + 1, minRecordSize, was);
+        throw Lesefehler(at, u"Bei Byte %1 ist der höchste Index der %2 kleiner als -1 (%3)."_s.arg(
+                                 Hilfsmittel::Zahl(at), QStringView(art.mehrzahl), Hilfsmittel::Zahl(h)));
+    checkRecords(at, h + 1, art);
     return h + 1;
 }
 
-int BinaryReader::readCount(const char* was, int minRecordSize) {
+int BinaryReader::readCount(const Listenart& art) {
     const qint64 at = offset();
     const qint16 n = readInt16();
     if (n < 0)
-        throw Lesefehler(
-            at, u"die Anzahl der Einträge für %1, aber sie ist %2"_s.arg(QString::fromUtf8(was)).arg(n));
-    checkRecords(n, minRecordSize, was);
+        throw Lesefehler(at, u"Bei Byte %1 ist die Anzahl der %2 negativ (%3)."_s.arg(
+                                 Hilfsmittel::Zahl(at), QStringView(art.mehrzahl), Hilfsmittel::Zahl(n)));
+    checkRecords(at, n, art);
     return n;
 }
 

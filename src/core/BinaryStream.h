@@ -6,19 +6,23 @@
 
 class QIODevice;
 
-// Raised when a file ends early or holds a value no writer of ours could have written.
-// Reading stops at once; the caller throws away everything it has built so far.
+// Raised when a file ends early, holds a value no writer of ours could have written, or holds more
+// than a real file can mean (Dateigrenzen.h). Reading stops at once; the caller throws away
+// everything it has built so far.
 class Lesefehler : public std::runtime_error {
 public:
-    Lesefehler(qint64 offset, const QString& erwartet);
+    // `satz` is one German sentence that names the byte offset and what is wrong there.
+    Lesefehler(qint64 offset, const QString& satz);
     qint64 offset() const { return zOffset; }
-    const QString& erwartet() const { return zErwartet; }
-    // One German line for the user: where in the file and what was expected there.
+    // The sentence, behind the file it belongs to once one has been named.
     QString meldung() const;
+    // Where two files are read, the message must say which one is broken: «Die Wahldatei „a.vkw“».
+    void DateiNennen(const QString& datei) { zDatei = datei; }
 
 private:
     qint64 zOffset;
-    QString zErwartet;
+    QString zSatz;
+    QString zDatei;
 };
 
 // Raised when a value does not fit its field on writing (an over-long text, a number outside Int16)
@@ -32,8 +36,18 @@ private:
     QString zMeldung;
 };
 
+// One kind of list in a file: its names for messages, the smallest record a writer of ours writes
+// (so that a count is checked against the bytes left) and the most records a real file holds.
+struct Listenart {
+    const char16_t* einzahl;  // «Kurs»
+    const char16_t* mehrzahl; // «Kurse»
+    int minBytes;
+    int hoechstens;
+};
+
 // Big-endian reader over the bytes of a configuration or choice file. Every read checks the bytes
-// left, so a count can never make us allocate more than the file could hold.
+// left and every count its bound, so a count can never make us allocate more than the file could
+// hold or a real file means.
 class BinaryReader {
 public:
     explicit BinaryReader(QByteArray daten, qint64 startOffset = 0);
@@ -43,21 +57,25 @@ public:
     qint16 readInt16();
     // Length byte and UTF-8 text.
     QString readPString();
-    // Int16 byte length and UTF-8 text, as sets, statements and formulas are stored.
-    QString readLongText(const char* was);
+    // Int16 byte length and UTF-8 text, as sets and messages are stored; `was` names it in
+    // messages («eine Menge»).
+    QString readLongText(QStringView was);
+    // A rule text: refused as well when its brackets nest deeper than `maxTiefe`.
+    QString readRegeltext(QStringView was, int maxTiefe);
     // A list stored with its highest index; returns the number of records (0 for -1).
-    int readHighestIndex(const char* was, int minRecordSize = 1);
+    int readHighestIndex(const Listenart& art);
     // A list stored as a plain count.
-    int readCount(const char* was, int minRecordSize = 1);
+    int readCount(const Listenart& art);
 
     qint64 offset() const { return zStart + zPos; }
     qint64 remaining() const { return zDaten.size() - zPos; }
     bool atEnd() const { return remaining() == 0; }
 
 private:
-    void need(qint64 n, const char* was);
-    void checkRecords(int anzahl, int minRecordSize, const char* was);
-    QString readUtf8(qint64 n, const char* was);
+    void need(qint64 n, const QString& was);
+    void checkRecords(qint64 at, int anzahl, const Listenart& art);
+    QString readUtf8(qint64 n, QStringView was);
+    qint64 ende() const { return zStart + zDaten.size(); }
 
     QByteArray zDaten;
     qint64 zPos = 0;

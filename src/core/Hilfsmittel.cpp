@@ -1,8 +1,10 @@
 #include "core/Hilfsmittel.h"
 
 #include <QList>
+#include <QLocale>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -80,6 +82,36 @@ QString NeueID() {
     for (int i = 0; i < 17; ++i)
         id += alphabet.at(QRandomGenerator::global()->bounded(62));
     return id;
+}
+
+QString Zahl(qint64 n) {
+    static const QLocale deutsch(QLocale::German, QLocale::Germany);
+    return deutsch.toString(n);
+}
+
+int Klammertiefe(QStringView text) {
+    int tiefe = 0;
+    int tiefste = 0;
+    for (const QChar c : text) {
+        if (c == u'(' || c == u'{' || c == u'[')
+            tiefste = std::max(tiefste, ++tiefe);
+        else if ((c == u')' || c == u'}' || c == u']') && tiefe > 0)
+            --tiefe;
+    }
+    return tiefste;
+}
+
+QString Auszug(QStringView text, int laenge) {
+    QString auszug = text.left(laenge).toString();
+    for (QChar& c : auszug)
+        if (c.category() == QChar::Other_Control)
+            c = QChar::ReplacementCharacter;
+    return text.size() > laenge ? auszug + u"…"_s : auszug;
+}
+
+bool HatSteuerzeichen(QStringView text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 } // namespace Hilfsmittel

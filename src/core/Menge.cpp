@@ -20,7 +20,7 @@ Menge::Menge(const QString& text) {
 }
 
 Menge::Menge(BinaryReader& in) {
-    Setzen(in.readLongText("eine Menge"));
+    Setzen(in.readLongText(u"eine Menge"));
 }
 
 void Menge::Einfuegen(const QString& s) {

@@ -18,7 +18,8 @@ public:
     std::unique_ptr<MarkElement> Clone() const;
     void Speichern(BinaryWriter& out) const;
 
-    void Decodiere(QString text);
+    // False when the text holds more grids than Grenzen::RasterJeElement; the first ones are kept.
+    bool Decodiere(QString text);
     bool Erledigt() const { return zErledigt; }
     void IstErledigt() { zErledigt = true; }
     int RasterMax() const { return static_cast<int>(zMarkRaster.size()) - 1; }

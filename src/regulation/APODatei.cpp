@@ -1,6 +1,7 @@
 #include "regulation/APODatei.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 #include "marking/Markierung.h"
 #include "regulation/APOGost.h"
@@ -12,10 +13,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr int MinFachBytes = 4;
-constexpr int MinHalbjahrBytes = 8;
-constexpr int MinAPOBytes = 15;
-
+constexpr Listenart FachListe{u"Fach", u"Fächer", 4, Grenzen::Faecher};
+constexpr Listenart HalbjahrListe{u"Halbjahr", u"Halbjahre", 8, Grenzen::Halbjahre};
+constexpr Listenart APOListe{u"APO-Version", u"APO-Versionen", 15, Grenzen::APOVersionen};
 } // namespace
 
 APODatei::APODatei() = default;
@@ -26,13 +26,13 @@ APODatei::APODatei(BinaryReader& in) {
     APODateiRelease = in.readInt16();
     APOKennung = in.readInt16();
     APOLand = in.readPString();
-    const int faecher = in.readHighestIndex("der Fächer", MinFachBytes);
+    const int faecher = in.readHighestIndex(FachListe);
     for (int i = 0; i < faecher; ++i)
         FachAnfuegen(std::make_unique<Fach>(in));
-    const int halbjahre = in.readHighestIndex("der Halbjahre", MinHalbjahrBytes);
+    const int halbjahre = in.readHighestIndex(HalbjahrListe);
     for (int i = 0; i < halbjahre; ++i)
         HalbjahrAnfuegen(std::make_unique<Halbjahr>(in));
-    const int versionen = in.readHighestIndex("der APO-Versionen", MinAPOBytes);
+    const int versionen = in.readHighestIndex(APOListe);
     for (int i = 0; i < versionen; ++i)
         APOAnfuegen(std::make_unique<APOGost>(in, this));
 }

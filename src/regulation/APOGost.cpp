@@ -1,6 +1,7 @@
 #include "regulation/APOGost.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierung.h"
@@ -13,11 +14,12 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr int MinFachgruppeBytes = 5;
-constexpr int MinMarkierungBytes = 4 + 6 * 2;
-constexpr int MinPrueflisteBytes = 6;
-constexpr int MinMarkListeBytes = 7;
-constexpr int MinBerechnungBytes = 5;
+constexpr Listenart BasisgruppenListe{u"Basisfachgruppe", u"Basisfachgruppen", 5, Grenzen::Basisfachgruppen};
+constexpr Listenart GruppenListe{u"Fachgruppe", u"Fachgruppen", 5, Grenzen::Fachgruppen};
+constexpr Listenart MarkierungsListe{u"Markierung", u"Markierungen", 4 + 6 * 2, Grenzen::Markierungen};
+constexpr Listenart PrueflistenListe{u"Prüfliste", u"Prüflisten", 6, Grenzen::Prueflisten};
+constexpr Listenart MarkListenListe{u"Markierungsliste", u"Markierungslisten", 7, Grenzen::Markierungslisten};
+constexpr Listenart BerechnungsListe{u"Berechnung", u"Berechnungen", 5, Grenzen::Berechnungen};
 
 template <typename T> void alleSpeichern(BinaryWriter& out, const std::vector<std::unique_ptr<T>>& liste) {
     out.writeHighestIndex(static_cast<int>(liste.size()) - 1);
@@ -39,22 +41,22 @@ APOGost::APOGost(int version, const QString& name) : APOName(name), APOVersion(v
 APOGost::APOGost(BinaryReader& in, const APODatei* katalog) : zKatalog(katalog) {
     APOVersion = in.readInt16();
     APOName = in.readPString();
-    int n = in.readHighestIndex("der Basisfachgruppen", MinFachgruppeBytes);
+    int n = in.readHighestIndex(BasisgruppenListe);
     for (int i = 0; i < n; ++i)
         BasisFachgruppeAnfuegen(std::make_unique<Fachgruppe>(in));
-    n = in.readHighestIndex("der Fachgruppen", MinFachgruppeBytes);
+    n = in.readHighestIndex(GruppenListe);
     for (int i = 0; i < n; ++i)
         FachgruppeAnfuegen(std::make_unique<Fachgruppe>(in));
-    n = in.readHighestIndex("der Markierungen", MinMarkierungBytes);
+    n = in.readHighestIndex(MarkierungsListe);
     for (int i = 0; i < n; ++i)
         MarkierungAnfuegen(std::make_unique<Markierung>(in));
-    n = in.readHighestIndex("der Prüflisten", MinPrueflisteBytes);
+    n = in.readHighestIndex(PrueflistenListe);
     for (int i = 0; i < n; ++i)
         PrueflistenEintragen(std::make_unique<Pruefliste>(in));
-    n = in.readHighestIndex("der Markierungslisten", MinMarkListeBytes);
+    n = in.readHighestIndex(MarkListenListe);
     for (int i = 0; i < n; ++i)
         MarkListeEintragen(std::make_unique<MarkListe>(*this, in));
-    n = in.readHighestIndex("der Berechnungen", MinBerechnungBytes);
+    n = in.readHighestIndex(BerechnungsListe);
     for (int i = 0; i < n; ++i)
         BerechnungAnfuegen(std::make_unique<Berechnung>(in));
 }

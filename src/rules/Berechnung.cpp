@@ -1,6 +1,7 @@
 #include "rules/Berechnung.h"
 
 #include "core/BinaryStream.h"
+#include "rules/Auswertung.h"
 
 Berechnung::Berechnung(int id, const QString& bezeichnung, const QString& formel)
     : ID(id), Bezeichnung(bezeichnung), Formel(formel) {}
@@ -8,7 +9,7 @@ Berechnung::Berechnung(int id, const QString& bezeichnung, const QString& formel
 Berechnung::Berechnung(BinaryReader& in) {
     ID = in.readInt16();
     Bezeichnung = in.readPString();
-    Formel = in.readLongText("eine Formel");
+    Formel = in.readRegeltext(u"eine Formel", MaxSchachtelung);
 }
 
 void Berechnung::Speichern(BinaryWriter& out) const {

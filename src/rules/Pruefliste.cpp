@@ -1,6 +1,7 @@
 #include "rules/Pruefliste.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
@@ -15,7 +16,7 @@ namespace {
 // configuration is not one a school can mean.
 constexpr std::size_t MaxLaufliste = 1'000'000;
 
-constexpr int MinPruefungBytes = 6;
+constexpr Listenart PruefungsListe{u"Prüfung", u"Prüfungen", 6, Grenzen::Pruefungen};
 
 std::shared_ptr<Pruefung> neuePruefung(const QString& bedingung) {
     return std::make_shared<Pruefung>(0, bedingung);
@@ -45,7 +46,7 @@ Pruefliste::Pruefliste(BinaryReader& in) {
     Id = in.readInt16();
     Bezeichnung = in.readPString();
     Anzeigen = in.readBoolean();
-    const int n = in.readHighestIndex("der Prüfungen", MinPruefungBytes);
+    const int n = in.readHighestIndex(PruefungsListe);
     zPruefung.reserve(n);
     for (int i = 0; i < n; ++i)
         PruefungEintragen(std::make_shared<Pruefung>(in));

@@ -1,14 +1,15 @@
 #include "rules/Pruefung.h"
 
 #include "core/BinaryStream.h"
+#include "rules/Auswertung.h"
 
 Pruefung::Pruefung(int id, const QString& bedingung, const QString& meldung)
     : Pruefbedingung(bedingung), ID(id), Fehlermeldung(meldung) {}
 
 Pruefung::Pruefung(BinaryReader& in) {
     ID = in.readInt16();
-    Pruefbedingung = in.readLongText("eine Prüfbedingung");
-    Fehlermeldung = in.readLongText("eine Fehlermeldung");
+    Pruefbedingung = in.readRegeltext(u"eine Prüfbedingung", MaxSchachtelung);
+    Fehlermeldung = in.readLongText(u"eine Fehlermeldung");
 }
 
 void Pruefung::Speichern(BinaryWriter& out) const {

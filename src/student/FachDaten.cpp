@@ -1,12 +1,16 @@
 #include "student/FachDaten.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
+#include "core/Hilfsmittel.h"
 #include "rules/Pruefungen.h"
 
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
-constexpr int MinKursBytes = 11;
+constexpr Listenart KursListe{u"Kurs", u"Kurse", 11, Grenzen::Halbjahre};
 
 int kleinsteNegative(const Menge& m) {
     int kleinste = 0;
@@ -25,12 +29,16 @@ FachDaten::FachDaten(BinaryReader& in, int halbjahrMax) {
     Fachkuerzel = in.readPString();
     Fachmarkierung = Menge(in);
     zKurs.resize(std::max(halbjahrMax, 0) + 1);
-    const int n = in.readCount("der Kurse", MinKursBytes);
-    for (int i = 1; i <= n; ++i) {
-        auto kurs = std::make_unique<Kurs>(in);
-        if (i <= halbjahrMax)
-            zKurs[i] = std::move(kurs);
-    }
+    const qint64 at = in.offset();
+    const int n = in.readCount(KursListe);
+    // Courses beyond the catalogue's half-years would be dropped without a word: a choice file
+    // checked against a configuration it does not fit would pass as if they were not there.
+    if (n > HalbjahrMax())
+        throw Lesefehler(at, u"Bei Byte %1 stehen für das Fach „%2“ %3 Kurse, der Katalog hat aber nur %4 "
+                             u"Halbjahre."_s.arg(Hilfsmittel::Zahl(at), Hilfsmittel::Auszug(Fachkuerzel),
+                                                 Hilfsmittel::Zahl(n), Hilfsmittel::Zahl(HalbjahrMax())));
+    for (int i = 1; i <= n; ++i)
+        zKurs[i] = std::make_unique<Kurs>(in);
     // A record with fewer courses than half-years: the missing ones are not taken.
     for (int i = n + 1; i <= halbjahrMax; ++i) {
         zKurs[i] = std::make_unique<Kurs>();

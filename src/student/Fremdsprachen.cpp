@@ -1,6 +1,7 @@
 #include "student/Fremdsprachen.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
 
 #include <algorithm>
 
@@ -110,7 +111,8 @@ QString SprachKurs::BisKlasseKurz() const {
 }
 
 Fremdsprachen::Fremdsprachen(BinaryReader& in, int halbjahrMax) {
-    const int n = in.readCount("der Fremdsprachen", MinSprachBytes + halbjahrMax);
+    const int n = in.readCount(
+        {u"Fremdsprache", u"Fremdsprachen", MinSprachBytes + halbjahrMax, Grenzen::Fremdsprachen});
     zSprachen.reserve(n);
     for (int i = 0; i < n; ++i)
         zSprachen.push_back(std::make_unique<SprachKurs>(in, halbjahrMax));

@@ -1,20 +1,32 @@
 #include "student/LaufbahnDaten.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
+#include "core/Hilfsmittel.h"
 #include "core/Listenhilfen.h"
 #include "regulation/APODatei.h"
 
-namespace {
-constexpr int MinFachBytes = 5;
+using namespace Qt::Literals::StringLiterals;
 
+namespace {
+constexpr Listenart FachListe{u"Fach der Laufbahn", u"Fächer der Laufbahn", 5, Grenzen::Faecher};
 } // namespace
 
 LaufbahnDaten::LaufbahnDaten(const APODatei& katalog) : zKatalog(&katalog) {}
 
 LaufbahnDaten::LaufbahnDaten(BinaryReader& in, const APODatei& katalog) : zKatalog(&katalog) {
-    const int n = in.readHighestIndex("der Fächer der Laufbahn", MinFachBytes);
-    for (int i = 0; i < n; ++i)
-        FachdatenAnfuegen(std::make_unique<FachDaten>(in, katalog.HalbjahrMax()));
+    const int n = in.readHighestIndex(FachListe);
+    for (int i = 0; i < n; ++i) {
+        const qint64 at = in.offset();
+        auto fd = std::make_unique<FachDaten>(in, katalog.HalbjahrMax());
+        // A subject the catalogue lacks has no place in the order of the career, and no rule
+        // would ever look at it: the file was written with another configuration.
+        if (!katalog.FachDoppelt(fd->Fachkuerzel))
+            throw Lesefehler(at,
+                             u"Bei Byte %1 steht in der Laufbahn das Fach „%2“, das der Fachkatalog nicht "
+                             u"kennt."_s.arg(Hilfsmittel::Zahl(at), Hilfsmittel::Auszug(fd->Fachkuerzel)));
+        FachdatenAnfuegen(std::move(fd));
+    }
 }
 
 void LaufbahnDaten::Speichern(BinaryWriter& out) const {

@@ -10,11 +10,10 @@ using namespace Qt::Literals::StringLiterals;
 
 WahlDatei WahlDateiLesen(const QByteArray& bytes, const APODatei& katalog) {
     BinaryReader in(bytes);
-    const int version = in.readInt16();
-    if (version != DateiVersion)
-        throw Lesefehler(0, u"die Versionsnummer %1, aber dort steht %2"_s.arg(DateiVersion).arg(version));
+    VersionLesen(in);
     if (in.readBoolean())
-        throw Lesefehler(2, u"eine Wahldatei, aber dies ist eine Konfigurationsdatei mit Schülerliste"_s);
+        throw Lesefehler(2,
+                         u"Dies ist keine Wahldatei, sondern eine Konfigurationsdatei mit Schülerliste."_s);
     WahlDatei w;
     w.sprachenKorrekt = in.readBoolean();
     w.derSchueler = std::make_unique<Schueler>(in, false, katalog);

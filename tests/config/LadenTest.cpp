@@ -1,5 +1,6 @@
 #include "config/Daten.h"
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
 #include "regulation/APODatei.h"
 #include "rules/Konfigurationsfehler.h"
 #include "student/Schueler.h"
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -102,6 +104,24 @@ TEST_F(DatenTest, StartUpFailures) {
     EXPECT_EQ(
         Daten::Meldung(Daten::Oeffnen::FalscheVersion),
         u"Diese Version der Konfigurationsdatei für VORKALite kann von diesem Programm nicht bearbeitet werden."_s);
+}
+
+// Opening a FIFO blocks until someone writes into it, /dev/zero never ends, a huge file fills the
+// memory: none of them is opened.
+TEST_F(DatenTest, OnlyRegularFilesOfSaneSizeAreRead) {
+    const QString fifo = ordner.filePath(u"fifo.vkl"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    EXPECT_EQ(Daten::Geoeffnet(fifo), Daten::Oeffnen::KeineDatei);
+    EXPECT_EQ(Daten::Geoeffnet(u"/dev/zero"_s), Daten::Oeffnen::KeineDatei);
+    EXPECT_EQ(Daten::Geoeffnet(ordner.path()), Daten::Oeffnen::KeineDatei);
+    QFile gross(ordner.filePath(u"gross.vkl"_s));
+    ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
+    gross.write(QByteArray("\x00\x0C", 2));
+    ASSERT_TRUE(gross.resize(Grenzen::DateiBytes + 1)); // sparse: takes no room on the disk
+    gross.close();
+    EXPECT_EQ(Daten::Geoeffnet(gross.fileName()), Daten::Oeffnen::ZuGross);
+    EXPECT_EQ(Daten::Meldung(Daten::Oeffnen::ZuGross),
+              u"Die Konfigurationsdatei für VORKALite ist größer als 16 MB und wird nicht gelesen."_s);
 }
 
 TEST_F(DatenTest, FailedLoadKeepsThePreviousState) {

@@ -1,6 +1,7 @@
 #include "core/BinaryStream.h"
 
 #include <QBuffer>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -40,13 +41,62 @@ TEST(BinaryStream, AnyNonZeroByteIsTrue) {
     EXPECT_FALSE(in.readBoolean());
 }
 
+namespace {
+constexpr Listenart Kurse{u"Kurs", u"Kurse", 1, 3000};
+} // namespace
+
 TEST(BinaryStream, ListFormsAndImpossibleCounts) {
-    EXPECT_EQ(BinaryReader(QByteArray("\xFF\xFF", 2)).readHighestIndex("x"), 0);
-    EXPECT_EQ(BinaryReader(QByteArray("\x00\x00z", 3)).readHighestIndex("x"), 1);
-    EXPECT_THROW(BinaryReader(QByteArray("\xFF\xFE", 2)).readHighestIndex("x"), Lesefehler);
-    EXPECT_THROW(BinaryReader(QByteArray("\xFF\xFF", 2)).readCount("x"), Lesefehler);
+    EXPECT_EQ(BinaryReader(QByteArray("\xFF\xFF", 2)).readHighestIndex(Kurse), 0);
+    EXPECT_EQ(BinaryReader(QByteArray("\x00\x00z", 3)).readHighestIndex(Kurse), 1);
+    EXPECT_THROW(BinaryReader(QByteArray("\xFF\xFE", 2)).readHighestIndex(Kurse), Lesefehler);
+    EXPECT_THROW(BinaryReader(QByteArray("\xFF\xFF", 2)).readCount(Kurse), Lesefehler);
     // A count larger than the bytes left could ever hold is refused before anything is allocated.
-    EXPECT_THROW(BinaryReader(QByteArray("\x7F\xFF", 2)).readCount("x"), Lesefehler);
+    EXPECT_THROW(BinaryReader(QByteArray("\x7F\xFF", 2)).readCount(Kurse), Lesefehler);
+}
+
+// Every refusal is one German sentence with the byte offset, numbers written the German way.
+TEST(BinaryStream, RefusalsAreGermanSentences) {
+    const auto meldung = [](const QByteArray& bytes, const std::function<void(BinaryReader&)>& lesen) {
+        BinaryReader in(bytes, 47);
+        try {
+            lesen(in);
+        } catch (const Lesefehler& e) {
+            return e.meldung();
+        }
+        return u"(angenommen)"_s;
+    };
+    const auto anzahl = [](BinaryReader& in) { in.readCount(Kurse); };
+    EXPECT_EQ(meldung(QByteArray("\x0A\x01", 2), anzahl),
+              u"Die Datei endet bei Byte 49, erwartet wurden noch 2.561 Kurse."_s);
+    EXPECT_EQ(meldung(QByteArray("\x00\x01", 2), anzahl),
+              u"Die Datei endet bei Byte 49, erwartet wurden noch 1 Kurs."_s);
+    EXPECT_EQ(meldung(QByteArray("\x13\x88", 2), anzahl),
+              u"Bei Byte 47 stehen 5.000 Kurse, erlaubt sind höchstens 3.000."_s);
+    EXPECT_EQ(meldung(QByteArray("\xFF\xFB", 2), anzahl),
+              u"Bei Byte 47 ist die Anzahl der Kurse negativ (-5)."_s);
+    EXPECT_EQ(meldung(QByteArray("\xFF\xFB", 2), [](BinaryReader& in) { in.readHighestIndex(Kurse); }),
+              u"Bei Byte 47 ist der höchste Index der Kurse kleiner als -1 (-5)."_s);
+    EXPECT_EQ(meldung(QByteArray("\x00", 1), [](BinaryReader& in) { in.readInt16(); }),
+              u"Die Datei endet bei Byte 48, erwartet wurde noch eine Zahl."_s);
+    EXPECT_EQ(meldung(QByteArray("\x00\x05"
+                                 "ab",
+                                 4),
+                      [](BinaryReader& in) { in.readLongText(u"eine Formel"); }),
+              u"Die Datei endet bei Byte 51, erwartet wurde noch eine Formel von 5 Byte."_s);
+    EXPECT_EQ(meldung(QByteArray("\x00\x06((x)])", 8),
+                      [](BinaryReader& in) { in.readRegeltext(u"eine Formel", 1); }),
+              u"Bei Byte 47 beginnt eine Formel mit 2 ineinander geschachtelten Klammern, erlaubt sind "
+              u"höchstens 1."_s);
+    EXPECT_EQ(
+        meldung(QByteArray("\x00\x04(x)]", 6), [](BinaryReader& in) { in.readRegeltext(u"eine Formel", 1); }),
+        u"(angenommen)"_s);
+}
+
+TEST(BinaryStream, AFileOfTwoCanBeNamed) {
+    Lesefehler e(47, u"Die Datei endet bei Byte 49, erwartet wurde noch eine Zahl."_s);
+    e.DateiNennen(u"Die Wahldatei „a.vkw“"_s);
+    EXPECT_EQ(e.meldung(), u"Die Wahldatei „a.vkw“ kann nicht gelesen werden: Die Datei endet bei Byte 49, "
+                           u"erwartet wurde noch eine Zahl."_s);
 }
 
 TEST(BinaryStream, ShortReadsNameTheOffset) {
@@ -59,7 +109,7 @@ TEST(BinaryStream, ShortReadsNameTheOffset) {
         FAIL();
     } catch (const Lesefehler& e) {
         EXPECT_EQ(e.offset(), 101);
-        EXPECT_TRUE(e.meldung().contains(u"Byte 101"_s));
+        EXPECT_TRUE(e.meldung().contains(u"Byte 103"_s));
     }
 }
 
