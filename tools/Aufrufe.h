@@ -13,6 +13,7 @@ struct Aufruf {
     Fundort ort;
 };
 
-// Reports every call of a check list the version lacks, and every call that closes a cycle:
-// building the run list of a cycle would never end.
+// Reports every call of a check list the version lacks, every call that closes a cycle (building
+// the run list of a cycle would never end), and a list whose calls expand beyond what the program
+// runs (MaxLaufliste checks).
 void AufrufePruefen(const std::vector<Aufruf>& aufrufe, const APOGost& version, Fehlerliste& fehler);

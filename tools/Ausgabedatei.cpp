@@ -1,12 +1,23 @@
 #include "tools/Ausgabedatei.h"
 
 #include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
 void AusgabedateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
+    // Saving replaces the file by a new one: a FIFO or a device node would be gone.
+    if (const QFileInfo info(pfad); info.exists() && !info.isFile())
+        throw Abbruch{ExitEingabe,
+                      u"%1 ist keine gewöhnliche Datei (sondern etwa ein Ordner, eine Pipe oder ein "
+                      u"Gerät); dorthin wird nichts geschrieben."_s.arg(pfad)};
+    if (IstEingabe(pfad))
+        throw Abbruch{ExitEingabe,
+                      u"%1 ist eine der gelesenen Dateien und wird nicht überschrieben; bitte eine "
+                      u"andere Ausgabedatei angeben."_s.arg(pfad)};
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
         throw Abbruch{ExitEingabe,

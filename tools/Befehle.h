@@ -25,6 +25,5 @@ void registriereCollect(CLI::App& app);
 void registriereCheck(CLI::App& app);
 void registriereMark(CLI::App& app);
 
-// Shared by the subcommands.
-QByteArray DateiLesen(const QString& pfad);
+// Shared by the subcommands; reading is in Eingaben.h.
 void Ausgeben(const QByteArray& text);

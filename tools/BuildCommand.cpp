@@ -1,10 +1,12 @@
 #include "config/Daten.h"
+#include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "student/Schueler.h"
 #include "tools/Ausgabedatei.h"
 #include "tools/Befehle.h"
 #include "tools/CsvSchueler.h"
+#include "tools/Eingaben.h"
 #include "tools/KatalogQuelle.h"
 #include "tools/SchuelerQuelle.h"
 
@@ -126,13 +128,14 @@ private:
             return;
         }
         std::map<QString, Fundort> guids;
-        for (TomlTabelle& st : t.tabellen("Schueler")) {
+        for (TomlTabelle& st : t.tabellen("Schueler", Grenzen::Schueler)) {
             auto s = SchuelerLesen(st, *zK.APODaten, zK.standardAPOVersion, false);
             if (st.hat("GUID")) {
                 const auto [it, neu] = guids.emplace(s->GUID, st.ort("GUID"));
                 if (!neu)
-                    st.melden("GUID", u"Die GUID „%1“ hat schon der Schüler in Zeile %2."_s.arg(s->GUID).arg(
-                                          it->second.zeile));
+                    st.melden("GUID", u"Die GUID „%1“ hat schon der Schüler in Zeile %2."_s
+                                          .arg(Hilfsmittel::Auszug(s->GUID))
+                                          .arg(it->second.zeile));
             }
             zK.dieSchuelerliste->Anfuegen(std::move(s));
         }

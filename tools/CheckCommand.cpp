@@ -8,6 +8,7 @@
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 #include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 
 #include <CLI/CLI.hpp>
 #include <QFileInfo>
@@ -64,11 +65,11 @@ Quelle lesen(const CheckOptionen& o) {
             throw Abbruch{
                 ExitEingabe,
                 u"Eine Wahldatei lässt sich nur mit ihrer Konfiguration prüfen: --config angeben."_s};
-        q.konfiguration = KonfigurationLesen(DateiLesen(QString::fromStdString(o.config)));
-        q.wahl = WahlDateiLesen(DateiLesen(pfad), *q.konfiguration.APODaten).derSchueler;
+        q.konfiguration = KonfigurationAusDatei(QString::fromStdString(o.config));
+        q.wahl = WahlDateiAusDatei(pfad, *q.konfiguration.APODaten).derSchueler;
         q.schueler = q.wahl.get();
     } else {
-        q.konfiguration = KonfigurationLesen(DateiLesen(pfad));
+        q.konfiguration = KonfigurationAusDatei(pfad);
         if (q.konfiguration.mitListe)
             q.schueler = schuelerDerListe(q.konfiguration, o.schueler);
         else

@@ -1,6 +1,7 @@
 #include "config/Daten.h"
 #include "tools/Ausgabedatei.h"
 #include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 #include "tools/Sammeln.h"
 #include "tools/UebersichtCsv.h"
 
@@ -50,7 +51,7 @@ void fortschritt(int fertig, int gesamt) {
 }
 
 void collect(const CollectOptionen& o) {
-    const Konfiguration k = KonfigurationLesen(DateiLesen(QString::fromStdString(o.config)));
+    const Konfiguration k = KonfigurationAusDatei(QString::fromStdString(o.config));
     const QStringList dateien = wahldateien(o.pfade);
     if (dateien.isEmpty())
         throw Abbruch{ExitEingabe, u"Es wurden keine Wahldateien (*.vkw) gefunden."_s};

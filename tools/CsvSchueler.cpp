@@ -3,32 +3,15 @@
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
+#include "tools/Exportkodierung.h"
 #include "tools/Sprachenfolge.h"
 
-#include <QStringDecoder>
 #include <array>
 #include <optional>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Windows-1252 differs from Latin-1 only in 0x80 to 0x9F; the five unassigned bytes stay as they are.
-constexpr std::array<char16_t, 32> Windows1252Mitte{
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString ausWindows1252(const QByteArray& bytes) {
-    QString text;
-    text.reserve(bytes.size());
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text +=
-            (b >= 0x80 && b <= 0x9F) ? QChar(Windows1252Mitte[b - 0x80]) : QChar(static_cast<char16_t>(b));
-    }
-    return text;
-}
 
 struct Feld {
     QString text;
@@ -39,13 +22,19 @@ struct Feld {
 using Datensatz = std::vector<Feld>;
 
 // Semicolon-separated records; a field in double quotes may hold ';', line breaks and "" for ".
+// An export has a few columns and at most one student list; past these bounds nothing more is kept,
+// or a file of nothing but separators would take gigabytes. The one record too many is kept, so
+// that it can be reported.
+constexpr std::size_t MaxSpalten = 64;
+constexpr std::size_t MaxSaetze = Grenzen::Schueler.hoechstens + 2;
+
 class Zerleger {
 public:
     explicit Zerleger(const QString& text) : zText(text) {}
 
     std::vector<Datensatz> saetze() {
         qsizetype i = 0;
-        while (i < zText.size()) {
+        while (i < zText.size() && zSaetze.size() < MaxSaetze) {
             const QChar c = zText.at(i);
             if (zInQuote) {
                 const bool doppelt = c == u'"' && i + 1 < zText.size() && zText.at(i + 1) == u'"';
@@ -90,7 +79,8 @@ private:
     }
 
     void feldEnde() {
-        zSatz.push_back(zFeld);
+        if (zSatz.size() < MaxSpalten)
+            zSatz.push_back(zFeld);
         zFeld = Feld{{}, zZeile, zSpalte};
     }
 
@@ -142,16 +132,25 @@ public:
 
     std::vector<std::unique_ptr<Schueler>> lesen(const std::vector<Datensatz>& saetze) {
         std::vector<std::unique_ptr<Schueler>> schueler;
-        if (saetze.empty())
+        if (saetze.size() < 2) {
+            zFehler.melden({zDatei, 1, 1}, saetze.empty()
+                                               ? u"Die Datei ist leer; sie enthält keine Schüler."_s
+                                               : u"Die Datei enthält nur die Kopfzeile und keine Schüler."_s);
             return schueler;
+        }
         zSpalten = spaltenFinden(saetze.front());
         if (zSpalten.name < 0 || zSpalten.vorname < 0) {
             melden(saetze.front().front(), u"Die Kopfzeile braucht die Spalten „Name“ und „Vorname“ "
                                            "(getrennt durch „;“)."_s);
             return schueler;
         }
-        for (std::size_t i = 1; i < saetze.size(); ++i)
+        for (std::size_t i = 1; i < saetze.size(); ++i) {
+            if (i > static_cast<std::size_t>(Grenzen::Schueler.hoechstens)) {
+                melden(saetze[i].front(), EintragZuViel(Grenzen::Schueler));
+                break;
+            }
             schueler.push_back(ein(saetze[i]));
+        }
         return schueler;
     }
 
@@ -182,6 +181,12 @@ private:
         const QString text = f.text.trimmed();
         if (text.isEmpty())
             melden(f, u"Der %1 fehlt."_s.arg(was));
+        else if (const qsizetype p = Hilfsmittel::ErstesSteuerzeichen(f.text); p >= 0)
+            melden(
+                f,
+                u"Der %1 enthält ein Steuerzeichen (etwa einen Zeilenumbruch, ein Escape- oder NUL-Zeichen)."_s
+                    .arg(was),
+                static_cast<int>(p));
         else if (Hilfsmittel::Chiffre(text).toUtf8().size() > 255)
             melden(f, u"Der %1 ist zu lang (verschlüsselt mehr als 255 Byte)."_s.arg(was));
         return text;
@@ -194,7 +199,7 @@ private:
         bool ok = false;
         const int v = text.toInt(&ok);
         if (!ok || v < -32768 || v > 32767)
-            melden(f, u"„%1“ ist keine APO-Versionsnummer."_s.arg(text));
+            melden(f, u"„%1“ ist keine APO-Versionsnummer."_s.arg(Hilfsmittel::Auszug(text)));
         else if (!zKatalog.LiefereAktuelleAPO(v))
             melden(f, u"Die APO-Version %1 gibt es im Katalog nicht."_s.arg(v));
         return ok ? v : zStandard;
@@ -205,7 +210,8 @@ private:
         std::vector<Sprachfehler> fehler;
         for (const Sprachangabe& a : SprachenfolgeLesen(f.text, fehler)) {
             if (!zKatalog.FachDoppelt(a.fach))
-                melden(f, u"Das Fach „%1“ gibt es im Fachkatalog nicht."_s.arg(a.fach), a.position);
+                melden(f, u"Das Fach „%1“ gibt es im Fachkatalog nicht."_s.arg(Hilfsmittel::Auszug(a.fach)),
+                       a.position);
             sprachen->Anfuegen(NeueSprache(a.fach, zKatalog.HalbjahrMax(), a.von, a.bis));
         }
         for (const Sprachfehler& e : fehler)
@@ -222,16 +228,13 @@ private:
 
 } // namespace
 
-QString ExportText(const QByteArray& bytes) {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    return utf8.hasError() ? ausWindows1252(bytes) : text;
-}
-
 std::vector<std::unique_ptr<Schueler>> CsvSchuelerLesen(const QByteArray& bytes, const QString& datei,
                                                         const APODatei& katalog, int standardVersion,
                                                         Fehlerliste& fehler) {
-    return CsvLeser(datei, katalog, standardVersion, fehler).lesen(Zerleger(ExportText(bytes)).saetze());
+    const Exporttext export_ = ExportTextLesen(bytes);
+    if (!export_.fehler.isEmpty()) {
+        fehler.melden({datei, export_.fehlerzeile, 1}, export_.fehler);
+        return {};
+    }
+    return CsvLeser(datei, katalog, standardVersion, fehler).lesen(Zerleger(export_.text).saetze());
 }

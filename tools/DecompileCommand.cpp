@@ -1,6 +1,7 @@
 #include "config/Daten.h"
 #include "tools/Ausgabedatei.h"
 #include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 #include "tools/QuellSchreiber.h"
 
 #include <CLI/CLI.hpp>
@@ -16,12 +17,16 @@ struct DecompileOptionen {
 };
 
 void decompile(const DecompileOptionen& o) {
-    const Konfiguration k = KonfigurationLesen(DateiLesen(QString::fromStdString(o.datei)));
+    const Konfiguration k = KonfigurationAusDatei(QString::fromStdString(o.datei));
     const bool getrennt = !o.schuelerAusgabe.empty();
     if (getrennt && !k.mitListe)
         throw Abbruch{ExitEingabe,
                       u"--students-out gibt es nur für Dateien im Listenmodus; diese Datei enthält einen "
                       "einzelnen Schüler mit Laufbahn."_s};
+    if (getrennt &&
+        GleicheDatei(QString::fromStdString(o.schuelerAusgabe), QString::fromStdString(o.ausgabe)))
+        throw Abbruch{ExitEingabe, u"-o und --students-out nennen dieselbe Datei; die eine würde die andere "
+                                   u"ersetzen."_s};
     const Quelltexte texte = QuelleSchreiben(k, getrennt);
     if (getrennt)
         AusgabedateiSchreiben(QString::fromStdString(o.schuelerAusgabe), texte.schueler.toUtf8());

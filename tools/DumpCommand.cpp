@@ -2,6 +2,7 @@
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 #include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 #include "tools/JsonAusgabe.h"
 
 #include <CLI/CLI.hpp>
@@ -29,14 +30,14 @@ void dump(const DumpOptionen& o) {
             throw Abbruch{
                 ExitEingabe,
                 u"Eine Wahldatei lässt sich nur mit ihrer Konfiguration lesen: --config angeben."_s};
-        const Konfiguration k = KonfigurationLesen(DateiLesen(QString::fromStdString(o.config)));
-        const WahlDatei w = WahlDateiLesen(DateiLesen(pfad), *k.APODaten);
+        const Konfiguration k = KonfigurationAusDatei(QString::fromStdString(o.config));
+        const WahlDatei w = WahlDateiAusDatei(pfad, *k.APODaten);
         json = QJsonObject{{u"version"_s, DateiVersion},
                            {u"mitListe"_s, false},
                            {u"sprachenKorrekt"_s, w.sprachenKorrekt},
                            {u"derSchueler"_s, SchuelerAlsJson(*w.derSchueler)}};
     } else {
-        json = KonfigurationAlsJson(KonfigurationLesen(DateiLesen(pfad)));
+        json = KonfigurationAlsJson(KonfigurationAusDatei(pfad));
     }
     Ausgeben(QJsonDocument(json).toJson(QJsonDocument::Indented));
 }

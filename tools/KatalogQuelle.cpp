@@ -1,5 +1,6 @@
 #include "tools/KatalogQuelle.h"
 
+#include "core/Hilfsmittel.h"
 #include "marking/MarkElement.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierung.h"
@@ -19,7 +20,8 @@ using namespace Qt::Literals::StringLiterals;
 TomlTabelle::Elementpruefung FachPruefung(const APODatei& katalog, Fehlerliste& fehler) {
     return [&katalog, &fehler](const QString& fach, const Fundort& ort) {
         if (!katalog.FachDoppelt(fach))
-            fehler.melden(ort, u"Das Fach „%1“ gibt es im Fachkatalog ([[Fach]]) nicht."_s.arg(fach));
+            fehler.melden(ort, u"Das Fach „%1“ gibt es im Fachkatalog ([[Fach]]) nicht."_s.arg(
+                                   Hilfsmittel::Auszug(fach)));
     };
 }
 
@@ -69,7 +71,7 @@ private:
     }
 
     void faecher() {
-        for (TomlTabelle& t : zWurzel.tabellen("Fach")) {
+        for (TomlTabelle& t : zWurzel.tabellen("Fach", Grenzen::Faecher)) {
             const std::optional<QString> kuerzel = t.pflichtText("Kuerzel");
             const std::optional<QString> name = t.pflichtText("Bezeichnung");
             const int gk = t.zahl("GK", 0, Int8Min, Int8Max);
@@ -87,7 +89,7 @@ private:
             return false;
         }
         if (zKatalog->FachDoppelt(kuerzel)) {
-            t.melden("Kuerzel", u"Das Fach „%1“ gibt es schon."_s.arg(kuerzel));
+            t.melden("Kuerzel", u"Das Fach „%1“ gibt es schon."_s.arg(Hilfsmittel::Auszug(kuerzel)));
             return false;
         }
         return true;
@@ -95,7 +97,7 @@ private:
 
     void halbjahre() {
         Kennungen ids(u"Das Halbjahr mit der ID"_s);
-        for (TomlTabelle& t : zWurzel.tabellen("Halbjahr")) {
+        for (TomlTabelle& t : zWurzel.tabellen("Halbjahr", Grenzen::Halbjahre)) {
             const std::optional<int> id = t.pflichtZahl("ID");
             auto h = std::make_unique<Halbjahr>(t.menge("erlaubteFaecher", faecherPruefung()).Ausgeben());
             h->Kuerzel = t.text("Kuerzel", QString());
@@ -113,7 +115,7 @@ private:
 
     void versionen() {
         Kennungen versionen(u"Die APO-Version"_s);
-        for (TomlTabelle& t : zWurzel.tabellen("APO")) {
+        for (TomlTabelle& t : zWurzel.tabellen("APO", Grenzen::APOVersionen)) {
             const std::optional<int> nummer = t.pflichtZahl("APOVersion");
             auto apo = std::make_unique<APOGost>(nummer.value_or(0), t.text("APOName", QString()));
             apo->SetzeKatalog(zKatalog.get());
@@ -144,7 +146,7 @@ private:
     private:
         void basisgruppen() {
             Kennungen ids(u"Die Basisgruppe"_s);
-            for (TomlTabelle& t : zT.tabellen("Basisgruppe")) {
+            for (TomlTabelle& t : zT.tabellen("Basisgruppe", Grenzen::Basisfachgruppen)) {
                 auto g = gruppe(t, t.pflichtText("Bezeichnung").value_or(QString()));
                 if (g && ids.neu(g->ID, t.ort("ID"), zFehler))
                     zApo.BasisFachgruppeAnfuegen(std::move(g));
@@ -153,7 +155,7 @@ private:
 
         void fachgruppen() {
             Kennungen ids(u"Die Fachgruppe"_s);
-            for (TomlTabelle& t : zT.tabellen("Fachgruppe")) {
+            for (TomlTabelle& t : zT.tabellen("Fachgruppe", Grenzen::Fachgruppen)) {
                 auto g = gruppe(t, t.text("Bezeichnung", QString()));
                 if (g && ids.neu(g->ID, t.ort("ID"), zFehler))
                     zApo.FachgruppeAnfuegen(std::move(g));
@@ -174,7 +176,7 @@ private:
 
         void markierungen() {
             Kennungen ids(u"Die Markierung"_s);
-            for (TomlTabelle& t : zT.tabellen("Markierung")) {
+            for (TomlTabelle& t : zT.tabellen("Markierung", Grenzen::Markierungen)) {
                 const std::optional<int> id = t.pflichtZahl("ID");
                 auto m = std::make_unique<Markierung>();
                 m->Bezeichnung = t.text("Bezeichnung", QString());
@@ -197,7 +199,7 @@ private:
 
         void pruefliste() {
             Kennungen ids(u"Die Prüfliste"_s);
-            for (TomlTabelle& t : zT.tabellen("Pruefliste")) {
+            for (TomlTabelle& t : zT.tabellen("Pruefliste", Grenzen::Prueflisten)) {
                 const std::optional<int> id = t.pflichtZahl("Id");
                 auto liste = std::make_unique<Pruefliste>(t.text("Bezeichnung", QString()), id.value_or(0));
                 liste->Anzeigen = t.wahr("Anzeigen", false);
@@ -209,7 +211,7 @@ private:
         }
 
         void pruefungen(TomlTabelle& listeT, Pruefliste& liste) {
-            std::vector<TomlTabelle> tabellen = listeT.tabellen("Pruefung");
+            std::vector<TomlTabelle> tabellen = listeT.tabellen("Pruefung", Grenzen::Pruefungen);
             bool mitMeldungen = false;
             for (std::size_t i = 0; i < tabellen.size(); ++i) {
                 TomlTabelle& t = tabellen[i];
@@ -276,12 +278,13 @@ private:
 
         void marklisten() {
             Kennungen ids(u"Die Markierungsliste"_s);
-            for (TomlTabelle& t : zT.tabellen("MarkListe")) {
+            for (TomlTabelle& t : zT.tabellen("MarkListe", Grenzen::Markierungslisten)) {
                 const std::optional<int> id = t.pflichtZahl("ID");
                 const std::optional<int> mark = t.pflichtZahl("mark");
                 auto liste = std::make_unique<MarkListe>(zApo, id.value_or(0), mark.value_or(0),
                                                          t.text("Bezeichnung", QString()));
-                for (const auto& [text, knoten] : t.texte("Elemente", Textfeld::Lang))
+                for (const auto& [text, knoten] :
+                     t.texte("Elemente", Textfeld::Lang, Grenzen::Markierungselemente))
                     element(*liste, text, *knoten, t.datei());
                 t.abschliessen();
                 if (id && mark && ids.neu(*id, t.ort("ID"), zFehler))
@@ -304,7 +307,7 @@ private:
 
         void berechnungen() {
             Kennungen ids(u"Die Berechnung"_s);
-            for (TomlTabelle& t : zT.tabellen("Berechnung")) {
+            for (TomlTabelle& t : zT.tabellen("Berechnung", Grenzen::Berechnungen)) {
                 const std::optional<int> id = t.pflichtZahl("ID");
                 auto b = std::make_unique<Berechnung>(id.value_or(0), t.text("Bezeichnung", QString()),
                                                       t.text("Formel", QString(), Textfeld::Lang));

@@ -7,6 +7,7 @@
 #include "student/WahlDatei.h"
 #include "tools/Ausgabedatei.h"
 #include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 
 #include <CLI/CLI.hpp>
 #include <QFileInfo>
@@ -47,8 +48,8 @@ Quelle wahlDateiLesen(const QString& config, const QString& pfad) {
             ExitEingabe,
             u"Eine Wahldatei lässt sich nur mit ihrer Konfiguration markieren: --config angeben."_s};
     Quelle q;
-    q.konfiguration = KonfigurationLesen(DateiLesen(config));
-    WahlDatei wahl = WahlDateiLesen(DateiLesen(pfad), *q.konfiguration.APODaten);
+    q.konfiguration = KonfigurationAusDatei(config);
+    WahlDatei wahl = WahlDateiAusDatei(pfad, *q.konfiguration.APODaten);
     q.wahl = std::move(wahl.derSchueler);
     q.schueler = q.wahl.get();
     q.sprachenKorrekt = wahl.sprachenKorrekt;
@@ -60,7 +61,7 @@ Quelle konfigurationLesen(const QString& config, const QString& pfad) {
         throw Abbruch{ExitEingabe,
                       u"--config gilt nur für eine Wahldatei; %1 ist selbst eine Konfiguration."_s.arg(pfad)};
     Quelle q;
-    q.konfiguration = KonfigurationLesen(DateiLesen(pfad));
+    q.konfiguration = KonfigurationAusDatei(pfad);
     if (q.konfiguration.mitListe)
         throw Abbruch{
             ExitEingabe,

@@ -1,5 +1,7 @@
 #include "tools/Regelgrammatik.h"
 
+#include "core/Hilfsmittel.h"
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -56,14 +58,16 @@ private:
         while (ende < e && zT.at(ende).isLetter())
             ++ende;
         if (ende > i)
-            fehler(i, u"Unbekanntes Schlüsselwort „%1“."_s.arg(zT.mid(i, ende - i)));
+            fehler(i, u"Unbekanntes Schlüsselwort „%1“."_s.arg(
+                          Hilfsmittel::Auszug(QStringView(zT).mid(i, ende - i))));
         else
             fehler(i, erwartet);
     }
 
     void rest(int i, int e) {
         if (!zAbbruch && i < e && !zT.mid(i, e - i).trimmed().isEmpty())
-            fehler(i, u"Der Text „%1“ wird nicht mehr ausgewertet."_s.arg(zT.mid(i, e - i)));
+            fehler(i, u"Der Text „%1“ wird nicht mehr ausgewertet."_s.arg(
+                          Hilfsmittel::Auszug(QStringView(zT).mid(i, e - i))));
     }
 
     // The bracketed item at i; returns the position behind it, or -1 after reporting.

@@ -1,6 +1,8 @@
 #include "tools/Regeltexte.h"
 
+#include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
+#include "rules/Auswertung.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "tools/Regelgrammatik.h"
@@ -51,7 +53,8 @@ void rasterPruefen(const QString& text, int von, std::vector<Regelproblem>& prob
             int ende = i;
             while (ende < text.size() && text.at(ende).isLetter())
                 ++ende;
-            probleme.push_back({i, u"Unbekanntes Schlüsselwort „%1“."_s.arg(text.mid(i, ende - i))});
+            probleme.push_back({i, u"Unbekanntes Schlüsselwort „%1“."_s.arg(
+                                       Hilfsmittel::Auszug(QStringView(text).mid(i, ende - i)))});
             return;
         }
     }
@@ -86,7 +89,7 @@ void codePruefen(const QString& inhalt, int basis, const APOGost& version,
     if (!zahl.match(feld).hasMatch()) {
         probleme.push_back(
             {basis + start, u"Das Fächerfeld „%1“ eines Rastercodes muss „?“, eine Fachgruppennummer oder "
-                            "eine Beschreibung in Klammern sein."_s.arg(feld)});
+                            "eine Beschreibung in Klammern sein."_s.arg(Hilfsmittel::Auszug(feld))});
         return;
     }
     const int n = Pruefungen::ZahlWert(feld);
@@ -101,15 +104,14 @@ void codesPruefen(const QString& text, const APOGost& version, std::vector<Regel
     for (int i = 0; i < text.size(); ++i) {
         if (text.at(i) != u'{')
             continue;
-        int tiefe = 0;
-        for (int j = i; j < text.size(); ++j) {
-            if (oeffnend(text.at(j)))
-                ++tiefe;
-            else if (schliessend(text.at(j)) && --tiefe == 0) {
-                codePruefen(text.mid(i + 1, j - i - 1), i + 1, version, probleme);
-                break;
-            }
-        }
+        const int ende = KlammerEnde(text, i);
+        if (ende < 0)
+            return;
+        const std::size_t vorher = probleme.size();
+        codePruefen(text.mid(i + 1, ende - i - 1), i + 1, version, probleme);
+        // One message per faulty code: the codes inside it are part of that fault.
+        if (probleme.size() > vorher)
+            i = ende;
     }
 }
 
@@ -196,6 +198,15 @@ void elementPruefen(const QString& text, std::vector<Regelproblem>& probleme) {
 
 Regelbefund RegeltextPruefen(const QString& text, Regelart art, const APOGost& version) {
     Regelbefund befund;
+    // The evaluator leaves deeper brackets out and the program refuses the file; the walk through
+    // the grammar below follows the brackets, so it never starts on such a text.
+    if (const qsizetype zuTief = Hilfsmittel::ZuTiefeKlammer(text, MaxSchachtelung); zuTief >= 0) {
+        befund.probleme.push_back(
+            {static_cast<int>(zuTief),
+             u"Die Klammern sind hier tiefer als %1 Ebenen geschachtelt; so tief wertet "
+             u"das Programm nicht aus."_s.arg(MaxSchachtelung)});
+        return befund;
+    }
     switch (art) {
     case Regelart::Anweisung:
         anweisungPruefen(text, version, befund);

@@ -9,8 +9,9 @@
 #include "rules/Pruefliste.h"
 #include "rules/Rasterspeicher.h"
 #include "student/WahlDatei.h"
+#include "tools/Befehle.h"
+#include "tools/Eingaben.h"
 
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -40,6 +41,8 @@ public:
         z.datei = pfad;
         try {
             auswerten(pfad, z);
+        } catch (const Abbruch& a) {
+            z.lesefehler = a.meldung;
         } catch (const Lesefehler& e) {
             z.lesefehler = e.meldung();
         } catch (const Konfigurationsfehler& e) {
@@ -52,12 +55,7 @@ public:
 
 private:
     void auswerten(const QString& pfad, Uebersichtszeile& z) {
-        QFile datei(pfad);
-        if (!datei.open(QIODevice::ReadOnly)) {
-            z.lesefehler = u"Die Datei kann nicht gelesen werden: %1"_s.arg(datei.errorString());
-            return;
-        }
-        const WahlDatei w = WahlDateiLesen(datei.readAll(), zKatalog);
+        const WahlDatei w = WahlDateiLesen(DateiLesen(pfad), zKatalog);
         Schueler& s = *w.derSchueler;
         z.name = s.Basis.Name;
         z.vorname = s.Basis.Vorname;

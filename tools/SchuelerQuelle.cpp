@@ -1,5 +1,6 @@
 #include "tools/SchuelerQuelle.h"
 
+#include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "tools/KatalogQuelle.h"
@@ -30,6 +31,9 @@ Listeneinstellungen ListeneinstellungenLesen(TomlTabelle& wurzel) {
 }
 
 namespace {
+
+// One grade per half-year, lower secondary school included.
+constexpr Listenart NotenListe{u"Note", u"Noten", 1, Grenzen::Halbjahre.hoechstens};
 
 class SchuelerLeser {
 public:
@@ -70,7 +74,7 @@ private:
                                  "([[Schueler.Sprache]]) da, nicht beides."_s);
         if (const std::optional<QString> kurz = zT.text("Sprachen"))
             kurzform(*kurz, *sprachen);
-        for (TomlTabelle& t : zT.tabellen("Sprache"))
+        for (TomlTabelle& t : zT.tabellen("Sprache", Grenzen::Fremdsprachen))
             sprachen->Anfuegen(sprache(t));
         return sprachen;
     }
@@ -97,7 +101,7 @@ private:
         const int siVon = t.zahl("SIVon", 0);
         const int siBis = t.zahl("SIBis", 0);
         auto s = NeueSprache(fach, zH, siVon, siBis, t.zahlFallsDa("Von"), t.zahlFallsDa("Bis"));
-        const auto noten = t.texte("Noten", Textfeld::Kurz);
+        const auto noten = t.texte("Noten", Textfeld::Kurz, NotenListe);
         if (static_cast<int>(noten.size()) > zH + 1)
             t.melden("Noten",
                      u"Es gibt nur %1 Halbjahre (mit der Sekundarstufe I), also höchstens %1 Noten."_s.arg(
@@ -113,7 +117,7 @@ private:
     }
 
     void laufbahn(LaufbahnDaten& laufbahn) {
-        for (TomlTabelle& t : zT.tabellen("Fach")) {
+        for (TomlTabelle& t : zT.tabellen("Fach", Grenzen::LaufbahnFaecher)) {
             const std::optional<QString> kuerzel = t.pflichtText("Fachkuerzel");
             if (kuerzel)
                 FachPruefung(zKatalog, zFehler)(*kuerzel, t.ort("Fachkuerzel"));
@@ -123,7 +127,8 @@ private:
             if (!kuerzel)
                 continue;
             if (laufbahn.FachSchonGewaehlt(*kuerzel))
-                t.melden("Fachkuerzel", u"Das Fach „%1“ steht schon in der Laufbahn."_s.arg(*kuerzel));
+                t.melden("Fachkuerzel",
+                         u"Das Fach „%1“ steht schon in der Laufbahn."_s.arg(Hilfsmittel::Auszug(*kuerzel)));
             else
                 laufbahn.FachdatenAnfuegen(std::move(fd));
         }
@@ -131,7 +136,7 @@ private:
 
     // Courses beyond the last half-year are read all the same, so their own errors show too.
     void kurse(TomlTabelle& fachT, FachDaten& fd) {
-        std::vector<TomlTabelle> tabellen = fachT.tabellen("Kurse");
+        std::vector<TomlTabelle> tabellen = fachT.tabellen("Kurse", Grenzen::Kurse);
         const int anzahl = static_cast<int>(tabellen.size());
         if (anzahl > std::max(zH, 0))
             fachT.melden(
@@ -157,7 +162,7 @@ private:
         kurs.Fehl = t.zahl("Fehl", 0);
         kurs.UnentFehl = t.zahl("UnentFehl", 0);
         kurs.ZusatzInfo = t.text("ZusatzInfo", QString());
-        for (TomlTabelle& z : t.tabellen("ZusatzNoten")) {
+        for (TomlTabelle& z : t.tabellen("ZusatzNoten", Grenzen::Zusatznoten)) {
             kurs.ZusatzNoten.Anfuegen(KursZusatzNote(z.text("ID", QString()), z.text("note", QString())));
             z.abschliessen();
         }

@@ -1,6 +1,8 @@
 #include "tools/Sprachenfolge.h"
 
+#include "core/Hilfsmittel.h"
 #include "student/Fremdsprachen.h"
+#include "tools/Quellfehler.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -21,9 +23,13 @@ std::vector<Sprachangabe> SprachenfolgeLesen(const QString& text, std::vector<Sp
         const QRegularExpressionMatch m = eintragMuster().match(e.captured());
         const int position = static_cast<int>(e.capturedStart());
         if (!m.hasMatch()) {
-            fehler.push_back(
-                {position, u"„%1“ ist keine Sprachangabe der Form „E:5-10“ oder „E:5“."_s.arg(e.captured())});
+            fehler.push_back({position, u"„%1“ ist keine Sprachangabe der Form „E:5-10“ oder „E:5“."_s.arg(
+                                            Hilfsmittel::Auszug(e.captured()))});
             continue;
+        }
+        if (sprachen.size() == static_cast<std::size_t>(Grenzen::Fremdsprachen.hoechstens)) {
+            fehler.push_back({position, EintragZuViel(Grenzen::Fremdsprachen)});
+            break;
         }
         sprachen.push_back({m.captured(1), m.captured(2).toInt(), m.captured(3).toInt(), position});
     }

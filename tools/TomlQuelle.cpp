@@ -16,8 +16,9 @@ QString alsQString(std::string_view s) {
     return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 
+// Keys come from the source too: a quoted key may be long or hold control characters.
 QString Schluessel(std::string_view s) {
-    return alsQString(s);
+    return Hilfsmittel::Auszug(alsQString(s));
 }
 
 } // namespace
@@ -102,6 +103,14 @@ std::optional<int> TomlTabelle::pflichtZahl(std::string_view schluessel, int min
 
 bool TomlTabelle::textPasst(const QString& text, Textfeld feld, const Fundort& ort,
                             std::string_view schluessel) const {
+    // Names end up in file names and mail subjects, the address in the mail's envelope: a line break
+    // there would start a command of its own.
+    if (feld == Textfeld::Verschluesselt && Hilfsmittel::ErstesSteuerzeichen(text) >= 0) {
+        zFehler->melden(
+            ort, u"„%1“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch); in Namen und Adressen ist "
+                 u"das nicht erlaubt."_s.arg(Schluessel(schluessel)));
+        return false;
+    }
     const QString gespeichert = feld == Textfeld::Verschluesselt ? Hilfsmittel::Chiffre(text) : text;
     const qsizetype bytes = gespeichert.toUtf8().size();
     if (bytes <= grenze(feld))
@@ -178,7 +187,7 @@ std::optional<Menge> TomlTabelle::mengeFallsDa(std::string_view schluessel, cons
         if (element.contains(u',')) {
             zFehler->melden(
                 eort, u"Das Element „%1“ von „%2“ enthält ein Komma; Mengenelemente dürfen das nicht."_s.arg(
-                          element, Schluessel(schluessel)));
+                          Hilfsmittel::Auszug(element), Schluessel(schluessel)));
             continue;
         }
         if (pruefe)
@@ -198,7 +207,7 @@ Menge TomlTabelle::menge(std::string_view schluessel, const Elementpruefung& pru
 }
 
 std::vector<std::pair<QString, const toml::node*>> TomlTabelle::texte(std::string_view schluessel,
-                                                                      Textfeld feld) {
+                                                                      Textfeld feld, const Listenart& art) {
     std::vector<std::pair<QString, const toml::node*>> ergebnis;
     const toml::node* n = nehmen(schluessel);
     if (!n)
@@ -209,6 +218,10 @@ std::vector<std::pair<QString, const toml::node*>> TomlTabelle::texte(std::strin
     }
     for (const toml::node& e : *n->as_array()) {
         const Fundort eort = OrtVon(e.source(), zDatei);
+        if (ergebnis.size() == static_cast<std::size_t>(art.hoechstens)) {
+            zFehler->melden(eort, EintragZuViel(art));
+            break;
+        }
         if (!e.is_string()) {
             zFehler->melden(eort, u"Die Elemente von „%1“ müssen Texte sein."_s.arg(Schluessel(schluessel)));
             continue;
@@ -220,7 +233,7 @@ std::vector<std::pair<QString, const toml::node*>> TomlTabelle::texte(std::strin
     return ergebnis;
 }
 
-std::vector<TomlTabelle> TomlTabelle::tabellen(std::string_view schluessel) {
+std::vector<TomlTabelle> TomlTabelle::tabellen(std::string_view schluessel, const Listenart& art) {
     std::vector<TomlTabelle> ergebnis;
     const toml::node* n = nehmen(schluessel);
     if (!n)
@@ -231,6 +244,10 @@ std::vector<TomlTabelle> TomlTabelle::tabellen(std::string_view schluessel) {
         return ergebnis;
     }
     for (const toml::node& e : *a) {
+        if (ergebnis.size() == static_cast<std::size_t>(art.hoechstens)) {
+            zFehler->melden(OrtVon(e.source(), zDatei), EintragZuViel(art));
+            break;
+        }
         if (const toml::table* t = e.as_table())
             ergebnis.emplace_back(*t, zDatei, *zFehler);
         else

@@ -60,10 +60,13 @@ public:
     // A set written as an array of texts or whole numbers; each element may be checked further.
     Menge menge(std::string_view schluessel, const Elementpruefung& pruefe = {});
     std::optional<Menge> mengeFallsDa(std::string_view schluessel, const Elementpruefung& pruefe = {});
-    // An array of texts, e.g. the elements of a marking list, with the node of each.
-    std::vector<std::pair<QString, const toml::node*>> texte(std::string_view schluessel, Textfeld feld);
-    // An array of tables ([[...]] or an array of inline tables); missing gives an empty list.
-    std::vector<TomlTabelle> tabellen(std::string_view schluessel);
+    // An array of texts, e.g. the elements of a marking list, with the node of each; at most
+    // art.hoechstens, the first one beyond is reported.
+    std::vector<std::pair<QString, const toml::node*>> texte(std::string_view schluessel, Textfeld feld,
+                                                             const Listenart& art);
+    // An array of tables ([[...]] or an array of inline tables); missing gives an empty list. At
+    // most art.hoechstens, the first one beyond is reported.
+    std::vector<TomlTabelle> tabellen(std::string_view schluessel, const Listenart& art);
     // A single table ([...]); none when it is missing.
     std::optional<TomlTabelle> tabelle(std::string_view schluessel);
     const toml::node* knoten(std::string_view schluessel);

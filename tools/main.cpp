@@ -6,18 +6,9 @@
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
-#include <QFile>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
-
-QByteArray DateiLesen(const QString& pfad) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        throw Abbruch{ExitEingabe,
-                      u"Die Datei %1 kann nicht gelesen werden: %2"_s.arg(pfad, datei.errorString())};
-    return datei.readAll();
-}
 
 void Ausgeben(const QByteArray& text) {
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);

@@ -24,7 +24,7 @@ namespace {
 QString adresseLesen(BinaryReader& in) {
     const qint64 at = in.offset();
     QString adresse = Hilfsmittel::DeChiffre(in.readPString());
-    if (Hilfsmittel::HatSteuerzeichen(adresse))
+    if (Hilfsmittel::ErstesSteuerzeichen(adresse) >= 0)
         throw Lesefehler(at, u"Bei Byte %1 enthält die Mailadresse der Beratung ein Steuerzeichen (etwa "
                              u"einen Zeilenumbruch)."_s.arg(Hilfsmittel::Zahl(at)));
     return adresse;

@@ -68,11 +68,9 @@ QString BinaryReader::readLongText(QStringView was) {
 QString BinaryReader::readRegeltext(QStringView was, int maxTiefe) {
     const qint64 at = offset();
     QString text = readLongText(was);
-    const int tiefe = Hilfsmittel::Klammertiefe(text);
-    if (tiefe > maxTiefe)
-        throw Lesefehler(at, u"Bei Byte %1 beginnt %2 mit %3 ineinander geschachtelten Klammern, erlaubt "
-                             u"sind höchstens %4."_s.arg(Hilfsmittel::Zahl(at), was, Hilfsmittel::Zahl(tiefe),
-                                                         Hilfsmittel::Zahl(maxTiefe)));
+    if (Hilfsmittel::ZuTiefeKlammer(text, maxTiefe) >= 0)
+        throw Lesefehler(at, u"Bei Byte %1 beginnt %2, deren Klammern mehr als %3 Ebenen tief geschachtelt "
+                             u"sind."_s.arg(Hilfsmittel::Zahl(at), was, Hilfsmittel::Zahl(maxTiefe)));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Dateigrenzen.h"
+
 #include <QByteArray>
 #include <QString>
 #include <stdexcept>
@@ -34,15 +36,6 @@ public:
 
 private:
     QString zMeldung;
-};
-
-// One kind of list in a file: its names for messages, the smallest record a writer of ours writes
-// (so that a count is checked against the bytes left) and the most records a real file holds.
-struct Listenart {
-    const char16_t* einzahl;  // «Kurs»
-    const char16_t* mehrzahl; // «Kurse»
-    int minBytes;
-    int hoechstens;
 };
 
 // Big-endian reader over the bytes of a configuration or choice file. Every read checks the bytes

@@ -89,16 +89,16 @@ QString Zahl(qint64 n) {
     return deutsch.toString(n);
 }
 
-int Klammertiefe(QStringView text) {
-    int tiefe = 0;
-    int tiefste = 0;
-    for (const QChar c : text) {
-        if (c == u'(' || c == u'{' || c == u'[')
-            tiefste = std::max(tiefste, ++tiefe);
-        else if ((c == u')' || c == u'}' || c == u']') && tiefe > 0)
-            --tiefe;
+qsizetype ZuTiefeKlammer(QStringView text, int tiefe) {
+    int offen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if ((c == u'(' || c == u'{' || c == u'[') && ++offen > tiefe)
+            return i;
+        if ((c == u')' || c == u'}' || c == u']') && offen > 0)
+            --offen;
     }
-    return tiefste;
+    return -1;
 }
 
 QString Auszug(QStringView text, int laenge) {
@@ -109,9 +109,10 @@ QString Auszug(QStringView text, int laenge) {
     return text.size() > laenge ? auszug + u"…"_s : auszug;
 }
 
-bool HatSteuerzeichen(QStringView text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return c.category() == QChar::Other_Control; });
+qsizetype ErstesSteuerzeichen(QStringView text) {
+    const auto it =
+        std::find_if(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    return it == text.end() ? -1 : it - text.begin();
 }
 
 } // namespace Hilfsmittel

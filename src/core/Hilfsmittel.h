@@ -20,12 +20,14 @@ QString NeueID();
 
 // A whole number as German texts write it, whatever the machine's language: «2.561».
 QString Zahl(qint64 n);
-// The deepest nesting of brackets in a rule text; brackets of any kind close each other there.
-int Klammertiefe(QStringView text);
+// Where the brackets of a rule text first nest deeper than `tiefe` levels (brackets of any kind
+// close each other there): the position of that bracket, or -1.
+qsizetype ZuTiefeKlammer(QStringView text, int tiefe);
 // A piece of a stranger's text fit to be quoted in a message: at most `laenge` characters (then
 // «…»), control characters shown as «�» so that nothing reaches a terminal or a dialog as a command.
 QString Auszug(QStringView text, int laenge = 40);
-// Whether the text holds a control character: a line break, a tab, an escape, NUL and the like.
-bool HatSteuerzeichen(QStringView text);
+// The position of the first control character in the text (a line break, a tab, an escape, NUL and
+// the like), or -1.
+qsizetype ErstesSteuerzeichen(QStringView text);
 
 } // namespace Hilfsmittel

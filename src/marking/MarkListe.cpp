@@ -1,13 +1,7 @@
 #include "marking/MarkListe.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
-
-namespace {
-constexpr Listenart ElementListe{u"Markierungselement", u"Markierungselemente", 2,
-                                 Grenzen::Markierungselemente};
-} // namespace
 
 MarkListe::MarkListe(const APOGost& version, int id, int mark, const QString& bezeichnung)
     : ID(id), mark(mark), Bezeichnung(bezeichnung), zAPO(&version) {}
@@ -16,7 +10,7 @@ MarkListe::MarkListe(const APOGost& version, BinaryReader& in) : zAPO(&version) 
     ID = in.readInt16();
     mark = in.readInt16();
     Bezeichnung = in.readPString();
-    const int n = in.readHighestIndex(ElementListe);
+    const int n = in.readHighestIndex(Grenzen::Markierungselemente);
     for (int i = 0; i < n; ++i)
         MarkElementEinfuegen(std::make_unique<MarkElement>(version, mark, in));
 }

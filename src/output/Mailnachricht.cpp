@@ -1,5 +1,6 @@
 #include "output/Mailnachricht.h"
 
+#include "core/Hilfsmittel.h"
 #include "output/Wahldateiname.h"
 #include "student/Basisdaten.h"
 
@@ -25,7 +26,9 @@ Mailnachricht LaufbahnMail(const Basisdaten& basis, const QString& empfaenger, c
 }
 
 bool MailadresseGueltig(const QString& adresse) {
-    static const QRegularExpression muster(
-        u"^[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?$"_s);
-    return adresse.size() <= 254 && muster.match(adresse).hasMatch();
+    // Anchored at the very end: a plain «$» would also match before a final line break.
+    static const QRegularExpression muster(QRegularExpression::anchoredPattern(
+        u"[A-Za-z0-9.!#$%&'*+/=?^_`{|}~-]+@[A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?"_s));
+    return adresse.size() <= 254 && Hilfsmittel::ErstesSteuerzeichen(adresse) < 0 &&
+           muster.match(adresse).hasMatch();
 }

@@ -1,7 +1,6 @@
 #include "regulation/APODatei.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 #include "marking/Markierung.h"
 #include "regulation/APOGost.h"
@@ -12,12 +11,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-constexpr Listenart FachListe{u"Fach", u"Fächer", 4, Grenzen::Faecher};
-constexpr Listenart HalbjahrListe{u"Halbjahr", u"Halbjahre", 8, Grenzen::Halbjahre};
-constexpr Listenart APOListe{u"APO-Version", u"APO-Versionen", 15, Grenzen::APOVersionen};
-} // namespace
-
 APODatei::APODatei() = default;
 APODatei::~APODatei() = default;
 
@@ -26,13 +19,13 @@ APODatei::APODatei(BinaryReader& in) {
     APODateiRelease = in.readInt16();
     APOKennung = in.readInt16();
     APOLand = in.readPString();
-    const int faecher = in.readHighestIndex(FachListe);
+    const int faecher = in.readHighestIndex(Grenzen::Faecher);
     for (int i = 0; i < faecher; ++i)
         FachAnfuegen(std::make_unique<Fach>(in));
-    const int halbjahre = in.readHighestIndex(HalbjahrListe);
+    const int halbjahre = in.readHighestIndex(Grenzen::Halbjahre);
     for (int i = 0; i < halbjahre; ++i)
         HalbjahrAnfuegen(std::make_unique<Halbjahr>(in));
-    const int versionen = in.readHighestIndex(APOListe);
+    const int versionen = in.readHighestIndex(Grenzen::APOVersionen);
     for (int i = 0; i < versionen; ++i)
         APOAnfuegen(std::make_unique<APOGost>(in, this));
 }

@@ -1,7 +1,6 @@
 #include "regulation/APOGost.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierung.h"
@@ -14,12 +13,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr Listenart BasisgruppenListe{u"Basisfachgruppe", u"Basisfachgruppen", 5, Grenzen::Basisfachgruppen};
-constexpr Listenart GruppenListe{u"Fachgruppe", u"Fachgruppen", 5, Grenzen::Fachgruppen};
-constexpr Listenart MarkierungsListe{u"Markierung", u"Markierungen", 4 + 6 * 2, Grenzen::Markierungen};
-constexpr Listenart PrueflistenListe{u"Prüfliste", u"Prüflisten", 6, Grenzen::Prueflisten};
-constexpr Listenart MarkListenListe{u"Markierungsliste", u"Markierungslisten", 7, Grenzen::Markierungslisten};
-constexpr Listenart BerechnungsListe{u"Berechnung", u"Berechnungen", 5, Grenzen::Berechnungen};
 
 template <typename T> void alleSpeichern(BinaryWriter& out, const std::vector<std::unique_ptr<T>>& liste) {
     out.writeHighestIndex(static_cast<int>(liste.size()) - 1);
@@ -41,22 +34,22 @@ APOGost::APOGost(int version, const QString& name) : APOName(name), APOVersion(v
 APOGost::APOGost(BinaryReader& in, const APODatei* katalog) : zKatalog(katalog) {
     APOVersion = in.readInt16();
     APOName = in.readPString();
-    int n = in.readHighestIndex(BasisgruppenListe);
+    int n = in.readHighestIndex(Grenzen::Basisfachgruppen);
     for (int i = 0; i < n; ++i)
         BasisFachgruppeAnfuegen(std::make_unique<Fachgruppe>(in));
-    n = in.readHighestIndex(GruppenListe);
+    n = in.readHighestIndex(Grenzen::Fachgruppen);
     for (int i = 0; i < n; ++i)
         FachgruppeAnfuegen(std::make_unique<Fachgruppe>(in));
-    n = in.readHighestIndex(MarkierungsListe);
+    n = in.readHighestIndex(Grenzen::Markierungen);
     for (int i = 0; i < n; ++i)
         MarkierungAnfuegen(std::make_unique<Markierung>(in));
-    n = in.readHighestIndex(PrueflistenListe);
+    n = in.readHighestIndex(Grenzen::Prueflisten);
     for (int i = 0; i < n; ++i)
         PrueflistenEintragen(std::make_unique<Pruefliste>(in));
-    n = in.readHighestIndex(MarkListenListe);
+    n = in.readHighestIndex(Grenzen::Markierungslisten);
     for (int i = 0; i < n; ++i)
         MarkListeEintragen(std::make_unique<MarkListe>(*this, in));
-    n = in.readHighestIndex(BerechnungsListe);
+    n = in.readHighestIndex(Grenzen::Berechnungen);
     for (int i = 0; i < n; ++i)
         BerechnungAnfuegen(std::make_unique<Berechnung>(in));
 }

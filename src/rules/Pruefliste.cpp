@@ -1,7 +1,6 @@
 #include "rules/Pruefliste.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
@@ -12,12 +11,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-// A diamond-shaped call graph doubles the run list at every level; past this size the
-// configuration is not one a school can mean.
-constexpr std::size_t MaxLaufliste = 1'000'000;
-
-constexpr Listenart PruefungsListe{u"Prüfung", u"Prüfungen", 6, Grenzen::Pruefungen};
-
 std::shared_ptr<Pruefung> neuePruefung(const QString& bedingung) {
     return std::make_shared<Pruefung>(0, bedingung);
 }
@@ -46,7 +39,7 @@ Pruefliste::Pruefliste(BinaryReader& in) {
     Id = in.readInt16();
     Bezeichnung = in.readPString();
     Anzeigen = in.readBoolean();
-    const int n = in.readHighestIndex(PruefungsListe);
+    const int n = in.readHighestIndex(Grenzen::Pruefungen);
     zPruefung.reserve(n);
     for (int i = 0; i < n; ++i)
         PruefungEintragen(std::make_shared<Pruefung>(in));

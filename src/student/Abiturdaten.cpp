@@ -1,7 +1,6 @@
 #include "student/Abiturdaten.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "student/FachDaten.h"
 
 AbiturFach::AbiturFach(int nummer) : Nummer(nummer), angesetzt(nummer == 4) {}
@@ -44,7 +43,7 @@ Abiturdaten::Abiturdaten() : zAbiturFaecher{AbiturFach(1), AbiturFach(2), Abitur
 Abiturdaten::Abiturdaten(BinaryReader& in) : Abiturdaten() {
     mitLernleistung = in.readBoolean();
     NoteLernleistung = in.readPString();
-    const int n = in.readCount({u"Abiturfach", u"Abiturfächer", 5, Grenzen::Abiturfaecher});
+    const int n = in.readCount(Grenzen::Abiturfaecher);
     for (int j = 1; j <= n; ++j) {
         AbiturFach gelesen(j);
         gelesen.Kuerzel = in.readPString();

@@ -1,7 +1,6 @@
 #include "student/FachDaten.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "rules/Pruefungen.h"
 
@@ -10,7 +9,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr Listenart KursListe{u"Kurs", u"Kurse", 11, Grenzen::Halbjahre};
 
 int kleinsteNegative(const Menge& m) {
     int kleinste = 0;
@@ -30,7 +28,7 @@ FachDaten::FachDaten(BinaryReader& in, int halbjahrMax) {
     Fachmarkierung = Menge(in);
     zKurs.resize(std::max(halbjahrMax, 0) + 1);
     const qint64 at = in.offset();
-    const int n = in.readCount(KursListe);
+    const int n = in.readCount(Grenzen::Kurse);
     // Courses beyond the catalogue's half-years would be dropped without a word: a choice file
     // checked against a configuration it does not fit would pass as if they were not there.
     if (n > HalbjahrMax())

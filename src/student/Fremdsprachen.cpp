@@ -1,15 +1,12 @@
 #include "student/Fremdsprachen.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-// Fach, four numbers, H + 1 grades, flag, level, set and remarks: at least this many bytes.
-constexpr int MinSprachBytes = 1 + 8 + 1 + 1 + 1 + 2 + 1;
 
 QString klasse(int k, const QString& ohne) {
     return k == 0 ? ohne : u"Klasse %1"_s.arg(k);
@@ -111,8 +108,10 @@ QString SprachKurs::BisKlasseKurz() const {
 }
 
 Fremdsprachen::Fremdsprachen(BinaryReader& in, int halbjahrMax) {
-    const int n = in.readCount(
-        {u"Fremdsprache", u"Fremdsprachen", MinSprachBytes + halbjahrMax, Grenzen::Fremdsprachen});
+    // Every language carries one grade per half-year on top of its fixed fields.
+    Listenart art = Grenzen::Fremdsprachen;
+    art.minBytes += halbjahrMax;
+    const int n = in.readCount(art);
     zSprachen.reserve(n);
     for (int i = 0; i < n; ++i)
         zSprachen.push_back(std::make_unique<SprachKurs>(in, halbjahrMax));

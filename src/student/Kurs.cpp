@@ -1,16 +1,11 @@
 #include "student/Kurs.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Listenhilfen.h"
 
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-constexpr Listenart ZusatznotenListe{u"Zusatznote", u"Zusatznoten", 2, Grenzen::Zusatznoten};
-} // namespace
 
 KursZusatzNote::KursZusatzNote(BinaryReader& in) {
     ID = in.readPString();
@@ -23,7 +18,7 @@ void KursZusatzNote::Speichern(BinaryWriter& out) const {
 }
 
 KursZusatzNoten::KursZusatzNoten(BinaryReader& in) {
-    const int n = in.readCount(ZusatznotenListe);
+    const int n = in.readCount(Grenzen::Zusatznoten);
     zKursZusatzNoten.reserve(n);
     for (int i = 0; i < n; ++i)
         zKursZusatzNoten.emplace_back(in);

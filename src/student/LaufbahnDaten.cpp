@@ -1,21 +1,16 @@
 #include "student/LaufbahnDaten.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "core/Listenhilfen.h"
 #include "regulation/APODatei.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-constexpr Listenart FachListe{u"Fach der Laufbahn", u"Fächer der Laufbahn", 5, Grenzen::Faecher};
-} // namespace
-
 LaufbahnDaten::LaufbahnDaten(const APODatei& katalog) : zKatalog(&katalog) {}
 
 LaufbahnDaten::LaufbahnDaten(BinaryReader& in, const APODatei& katalog) : zKatalog(&katalog) {
-    const int n = in.readHighestIndex(FachListe);
+    const int n = in.readHighestIndex(Grenzen::LaufbahnFaecher);
     for (int i = 0; i < n; ++i) {
         const qint64 at = in.offset();
         auto fd = std::make_unique<FachDaten>(in, katalog.HalbjahrMax());

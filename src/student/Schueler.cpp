@@ -1,15 +1,9 @@
 #include "student/Schueler.h"
 
 #include "core/BinaryStream.h"
-#include "core/Dateigrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
-
-namespace {
-// Neu, GUID, version, two names and the language count.
-constexpr Listenart SchuelerListe{u"Schüler", u"Schüler", 1 + 1 + 2 + 1 + 1 + 2, Grenzen::Schueler};
-} // namespace
 
 Schueler::Schueler(BinaryReader& in, bool inListe, const APODatei& katalog)
     : Neu(in.readBoolean()), GUID(in.readPString()), Basis(in, katalog.HalbjahrMax()),
@@ -84,7 +78,7 @@ void Schueler::ErmittleStundenStatistik() {
 }
 
 Schuelerliste::Schuelerliste(BinaryReader& in, const APODatei& katalog) {
-    const int n = in.readCount(SchuelerListe);
+    const int n = in.readCount(Grenzen::Schueler);
     zSchueler.reserve(n);
     for (int i = 0; i < n; ++i)
         zSchueler.push_back(std::make_unique<Schueler>(in, true, katalog));

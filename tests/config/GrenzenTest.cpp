@@ -65,51 +65,51 @@ struct Fall {
 // loader must refuse it, naming the byte offset and the bound, before it allocates for it.
 TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
     const std::vector<Fall> faelle{
-        {"half-years", [](Konfiguration& k) { halbjahreAnfuegen(k, Grenzen::Halbjahre + 1); },
+        {"half-years", [](Konfiguration& k) { halbjahreAnfuegen(k, Grenzen::Halbjahre.hoechstens + 1); },
          u"17 Halbjahre, erlaubt sind höchstens 16."_s},
-        {"subjects", [](Konfiguration& k) { faecherAnfuegen(k, Grenzen::Faecher + 1); },
+        {"subjects", [](Konfiguration& k) { faecherAnfuegen(k, Grenzen::Faecher.hoechstens + 1); },
          u"501 Fächer, erlaubt sind höchstens 500."_s},
         {"career entries",
          [](Konfiguration& k) {
-             for (int i = 0; i <= Grenzen::Faecher; ++i)
+             for (int i = 0; i <= Grenzen::Faecher.hoechstens; ++i)
                  k.derSchueler->Laufbahn.FachdatenAnfuegen(k.derSchueler->Laufbahn.NeuesFach(u"D"_s));
          },
          u"Fächer der Laufbahn, erlaubt sind höchstens 500."_s},
         {"versions",
          [](Konfiguration& k) {
-             for (int v = 2; v <= Grenzen::APOVersionen + 1; ++v)
+             for (int v = 2; v <= Grenzen::APOVersionen.hoechstens + 1; ++v)
                  k.APODaten->APOAnfuegen(fixture::version(v));
          },
          u"9 APO-Versionen, erlaubt sind höchstens 8."_s},
         {"check lists",
          [](Konfiguration& k) {
-             for (int i = 0; i < Grenzen::Prueflisten; ++i)
+             for (int i = 0; i < Grenzen::Prueflisten.hoechstens; ++i)
                  version(k).PrueflistenEintragen(std::make_unique<Pruefliste>(u"L"_s, 1000 + i));
          },
          u"202 Prüflisten, erlaubt sind höchstens 200."_s},
         {"checks of a list",
          [](Konfiguration& k) {
-             for (int i = 0; i < Grenzen::Pruefungen; ++i)
+             for (int i = 0; i < Grenzen::Pruefungen.hoechstens; ++i)
                  version(k).PrueflistenZeigen(1)->PruefungEintragen(std::make_shared<Pruefung>(0, u"ende"_s));
          },
          u"501 Prüfungen, erlaubt sind höchstens 500."_s},
         {"marking elements",
          [](Konfiguration& k) {
-             for (int i = 0; i < Grenzen::Markierungselemente; ++i)
+             for (int i = 0; i < Grenzen::Markierungselemente.hoechstens; ++i)
                  version(k).MarklisteZeigen(0)->MarkElementEinfuegen(
                      std::make_unique<MarkElement>(version(k), 7, u"(1,1>{1,?,?,?})"_s));
          },
          u"66 Markierungselemente, erlaubt sind höchstens 64."_s},
         {"languages",
          [](Konfiguration& k) {
-             for (int i = 0; i < Grenzen::Fremdsprachen; ++i)
+             for (int i = 0; i < Grenzen::Fremdsprachen.hoechstens; ++i)
                  k.derSchueler->Basis.Sprachen->Anfuegen(
                      std::make_unique<SprachKurs>(u"E"_s, k.APODaten->HalbjahrMax()));
          },
          u"18 Fremdsprachen, erlaubt sind höchstens 16."_s},
         {"additional grades",
          [](Konfiguration& k) {
-             for (int i = 0; i <= Grenzen::Zusatznoten; ++i)
+             for (int i = 0; i <= Grenzen::Zusatznoten.hoechstens; ++i)
                  k.derSchueler->Laufbahn.FindeFachdaten(u"D"_s)->KursZeigen(1)->ZusatzNoten.Anfuegen(
                      KursZusatzNote(u"X"_s));
          },
@@ -119,7 +119,7 @@ TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
              const QString tief = QString(MaxSchachtelung + 1, u'(') + QString(MaxSchachtelung + 1, u')');
              version(k).PrueflistenZeigen(1)->PruefungEintragen(std::make_shared<Pruefung>(0, tief));
          },
-         u"beginnt eine Prüfbedingung mit 101 ineinander geschachtelten Klammern, erlaubt sind höchstens 100."_s},
+         u"beginnt eine Prüfbedingung, deren Klammern mehr als 100 Ebenen tief geschachtelt sind."_s},
         {"courses beyond the half-years",
          [](Konfiguration& k) {
              auto fd = std::make_unique<FachDaten>(u"SP"_s, Menge(), k.APODaten->HalbjahrMax() + 2);

@@ -83,10 +83,9 @@ TEST(BinaryStream, RefusalsAreGermanSentences) {
                                  4),
                       [](BinaryReader& in) { in.readLongText(u"eine Formel"); }),
               u"Die Datei endet bei Byte 51, erwartet wurde noch eine Formel von 5 Byte."_s);
-    EXPECT_EQ(meldung(QByteArray("\x00\x06((x)])", 8),
-                      [](BinaryReader& in) { in.readRegeltext(u"eine Formel", 1); }),
-              u"Bei Byte 47 beginnt eine Formel mit 2 ineinander geschachtelten Klammern, erlaubt sind "
-              u"höchstens 1."_s);
+    EXPECT_EQ(meldung(QByteArray("\x00\x07(((x)))", 9),
+                      [](BinaryReader& in) { in.readRegeltext(u"eine Formel", 2); }),
+              u"Bei Byte 47 beginnt eine Formel, deren Klammern mehr als 2 Ebenen tief geschachtelt sind."_s);
     EXPECT_EQ(
         meldung(QByteArray("\x00\x04(x)]", 6), [](BinaryReader& in) { in.readRegeltext(u"eine Formel", 1); }),
         u"(angenommen)"_s);

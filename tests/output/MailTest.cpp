@@ -103,6 +103,8 @@ TEST(Laufbahnmail, NurEineSchlichteAdresseIstGueltig) {
         {u"Beratung <beratung@schule.example>"_s, false},
         {u"a@schule.example, b@schule.example"_s, false},
         {u"a@schule.example\r\nRCPT TO:<b@x.example>"_s, false},
+        {u"a@schule.example\n"_s, false},
+        {u"a@schule.example\r"_s, false},
         {u"a@schule.example>"_s, false},
         {u"ä@schule.example"_s, false},
         {u"a@-schule.example"_s, false},
