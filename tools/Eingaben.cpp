@@ -6,6 +6,7 @@
 #include "student/WahlDatei.h"
 #include "tools/Befehle.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -59,7 +60,8 @@ bool GleicheDatei(const QString& a, const QString& b) {
     if (std::filesystem::equivalent(QFile::encodeName(a).toStdString(), QFile::encodeName(b).toStdString(),
                                     fehler))
         return true;
-    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) ==
+           QDir::cleanPath(QFileInfo(b).absoluteFilePath());
 }
 
 bool IstEingabe(const QString& pfad) {

@@ -93,3 +93,28 @@ TEST_F(CsvTest, ErrorsNameLineAndColumn) {
         EXPECT_TRUE(l.fehler.contains(e)) << e.toStdString() << "\n" << l.fehler.toStdString();
     EXPECT_FALSE(QFile::exists(ordner.filePath(u"a.vkl"_s)));
 }
+
+// The encoding is decided for the whole file: what does not fit is refused with its line instead
+// of turning «Müller» into «MÃ¼ller», an empty file is no student list, and a name never holds a
+// control character.
+TEST_F(CsvTest, UnclearFilesAndControlCharactersAreRefused) {
+    const QString utf16Text = u"Name;Vorname\nA;B\n"_s;
+    const QByteArray utf16(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2);
+    const std::pair<QByteArray, QString> faelle[] = {
+        {"", u"1:1: Die Datei ist leer"_s},
+        {"Name;Vorname\r\n", u"1:1: Die Datei enthält nur die Kopfzeile"_s},
+        {"Name;Vorname\nM\xC3\xBCller;Anna\nWei\xDF;Tom\n",
+         u"3:1: Die Zeile ist nicht in UTF-8 gespeichert"_s},
+        {"\xFF\xFE" + utf16, u"1:1: Die Datei ist in UTF-16 gespeichert"_s},
+        {utf16, u"1:1: Die Datei ist in UTF-16 gespeichert"_s},
+        {"Name;Vorname\nA\x1B[2J;B\n", u"2:2: Der Nachname enthält ein Steuerzeichen"_s},
+        {"Name;Vorname\n\"A\nB\";C\n", u"2:3: Der Nachname enthält ein Steuerzeichen"_s},
+        {QByteArray("Name;Vorname\nA;B\0C\n", 19), u"2:4: Der Vorname enthält ein Steuerzeichen"_s},
+    };
+    const QString d = ordner.filePath(u"schueler.csv"_s);
+    for (const auto& [csv, meldung] : faelle) {
+        const Lauf l = bauen(csv);
+        EXPECT_EQ(l.status, 2) << csv.toStdString();
+        EXPECT_TRUE(l.fehler.startsWith(d + u":"_s + meldung)) << l.fehler.toStdString();
+    }
+}

@@ -22,12 +22,25 @@ struct Lauf {
     QJsonObject json() const { return QJsonDocument::fromJson(ausgabe).object(); }
 };
 
-inline Lauf starten(const QStringList& argumente) {
+inline Lauf ausfuehren(const QString& programm, const QStringList& argumente) {
     QProcess p;
-    p.start(QString::fromUtf8(VORKA_TOOL_PATH), argumente);
+    p.start(programm, argumente);
     p.waitForFinished(60000);
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
             QString::fromUtf8(p.readAllStandardError())};
+}
+
+inline Lauf starten(const QStringList& argumente) {
+    return ausfuehren(QString::fromUtf8(VORKA_TOOL_PATH), argumente);
+}
+
+// As hostile files are run through the tool: with a 1 MB stack (the default on Windows) and 2 GB of
+// address space. A stack overflow or an exhausted memory ends the run with a signal (status -1).
+inline Lauf startenEng(const QStringList& argumente) {
+    return ausfuehren(u"/bin/sh"_s,
+                      QStringList{u"-c"_s, u"ulimit -s 1024 && ulimit -v 2000000 && exec \"$0\" \"$@\""_s,
+                                  QString::fromUtf8(VORKA_TOOL_PATH)} +
+                          argumente);
 }
 
 inline QString daten(const QString& name) {
