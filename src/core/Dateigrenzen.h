@@ -34,8 +34,8 @@ inline constexpr Listenart APOVersionen{u"APO-Version", u"APO-Versionen", 15, 8}
 inline constexpr Listenart Basisfachgruppen{u"Basisfachgruppe", u"Basisfachgruppen", 5, 64};
 inline constexpr Listenart Fachgruppen{u"Fachgruppe", u"Fachgruppen", 5, 500};
 inline constexpr Listenart Markierungen{u"Markierung", u"Markierungen", 4 + 6 * 2, 200};
-inline constexpr Listenart Prueflisten{u"Prüfliste", u"Prüflisten", 6, 200};
-inline constexpr Listenart Pruefungen{u"Prüfung", u"Prüfungen", 6, 500};
+inline constexpr Listenart Prueflisten{u"Prüfliste", u"Prüflisten", 6, 100};
+inline constexpr Listenart Pruefungen{u"Prüfung", u"Prüfungen", 6, 200};
 inline constexpr Listenart Markierungslisten{u"Markierungsliste", u"Markierungslisten", 7, 32};
 inline constexpr Listenart Markierungselemente{u"Markierungselement", u"Markierungselemente", 2, 64};
 inline constexpr int RasterJeElement = 8; // course grids of one marking element (a real one: 1)

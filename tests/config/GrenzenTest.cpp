@@ -86,13 +86,13 @@ TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
              for (int i = 0; i < Grenzen::Prueflisten.hoechstens; ++i)
                  version(k).PrueflistenEintragen(std::make_unique<Pruefliste>(u"L"_s, 1000 + i));
          },
-         u"202 Prüflisten, erlaubt sind höchstens 200."_s},
+         u"102 Prüflisten, erlaubt sind höchstens 100."_s},
         {"checks of a list",
          [](Konfiguration& k) {
              for (int i = 0; i < Grenzen::Pruefungen.hoechstens; ++i)
                  version(k).PrueflistenZeigen(1)->PruefungEintragen(std::make_shared<Pruefung>(0, u"ende"_s));
          },
-         u"501 Prüfungen, erlaubt sind höchstens 500."_s},
+         u"201 Prüfungen, erlaubt sind höchstens 200."_s},
         {"marking elements",
          [](Konfiguration& k) {
              for (int i = 0; i < Grenzen::Markierungselemente.hoechstens; ++i)
