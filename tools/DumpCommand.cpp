@@ -37,7 +37,8 @@ void dump(const DumpOptionen& o) {
                            {u"sprachenKorrekt"_s, w.sprachenKorrekt},
                            {u"derSchueler"_s, SchuelerAlsJson(*w.derSchueler)}};
     } else {
-        json = KonfigurationAlsJson(KonfigurationAusDatei(pfad));
+        KonfigurationAlsJsonAusgeben(KonfigurationAusDatei(pfad), Ausgeben);
+        return;
     }
     Ausgeben(QJsonDocument(json).toJson(QJsonDocument::Indented));
 }

@@ -10,6 +10,7 @@
 #include "student/Schueler.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -160,7 +161,9 @@ QJsonObject SchuelerAlsJson(const Schueler& s) {
     return {{u"Neu"_s, s.Neu}, {u"GUID"_s, s.GUID}, {u"Basis"_s, basis}, {u"Laufbahn"_s, laufbahn}};
 }
 
-QJsonObject KonfigurationAlsJson(const Konfiguration& k) {
+namespace {
+
+QJsonObject ohneSchuelerliste(const Konfiguration& k) {
     QJsonObject o{{u"version"_s, DateiVersion},
                   {u"mitListe"_s, k.mitListe},
                   {u"EMailAdresse"_s, k.EMailAdresse},
@@ -171,6 +174,20 @@ QJsonObject KonfigurationAlsJson(const Konfiguration& k) {
                   {u"APODaten"_s, katalog(*k.APODaten)}};
     if (k.derSchueler)
         o.insert(u"derSchueler"_s, SchuelerAlsJson(*k.derSchueler));
+    return o;
+}
+
+// A student of the list as the indented document has it: two levels in.
+QByteArray eingerueckt(const Schueler& s) {
+    QByteArray text = QJsonDocument(SchuelerAlsJson(s)).toJson(QJsonDocument::Indented);
+    text.chop(1); // the document's closing line break
+    return "        " + text.replace("\n", "\n        ");
+}
+
+} // namespace
+
+QJsonObject KonfigurationAlsJson(const Konfiguration& k) {
+    QJsonObject o = ohneSchuelerliste(k);
     if (k.dieSchuelerliste) {
         QJsonArray liste;
         for (int i = 0; i <= k.dieSchuelerliste->Max(); ++i)
@@ -178,4 +195,25 @@ QJsonObject KonfigurationAlsJson(const Konfiguration& k) {
         o.insert(u"dieSchuelerliste"_s, liste);
     }
     return o;
+}
+
+void KonfigurationAlsJsonAusgeben(const Konfiguration& k,
+                                  const std::function<void(const QByteArray&)>& ausgeben) {
+    QJsonObject o = ohneSchuelerliste(k);
+    if (!k.dieSchuelerliste || k.dieSchuelerliste->Max() < 0) {
+        if (k.dieSchuelerliste)
+            o.insert(u"dieSchuelerliste"_s, QJsonArray());
+        ausgeben(QJsonDocument(o).toJson(QJsonDocument::Indented));
+        return;
+    }
+    // The list's place in the text is marked by a value no file can hold, then filled student by student.
+    const QByteArray marke = "\"\\u0000Schuelerliste\"";
+    o.insert(u"dieSchuelerliste"_s, u"\u0000Schuelerliste"_s);
+    const QByteArray text = QJsonDocument(o).toJson(QJsonDocument::Indented);
+    const qsizetype stelle = text.indexOf(marke);
+    ausgeben(text.left(stelle) + "[\n");
+    for (int i = 0; i <= k.dieSchuelerliste->Max(); ++i)
+        ausgeben(eingerueckt(*k.dieSchuelerliste->Zeigen(i)) +
+                 (i < k.dieSchuelerliste->Max() ? ",\n" : "\n"));
+    ausgeben("    ]" + text.mid(stelle + marke.size()));
 }

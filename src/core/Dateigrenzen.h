@@ -43,8 +43,9 @@ inline constexpr Listenart Berechnungen{u"Berechnung", u"Berechnungen", 5, 200};
 
 // Students. A student list is bound by the format itself; every other bound keeps one student small.
 inline constexpr Listenart Schueler{u"Schüler", u"Schüler", 1 + 1 + 2 + 1 + 1 + 2, 32767};
-// Fach, four numbers, the grades and the rest of a language; the grades come on top, one per half-year.
-inline constexpr Listenart Fremdsprachen{u"Fremdsprache", u"Fremdsprachen", 1 + 8 + 1 + 1 + 1 + 2 + 1, 16};
+// Fach, four numbers, the flag, the level, the set and the remarks of a language; one grade per
+// half-year comes on top. The language page offers six.
+inline constexpr Listenart Fremdsprachen{u"Fremdsprache", u"Fremdsprachen", 1 + 8 + 1 + 1 + 1 + 2 + 1, 8};
 inline constexpr Listenart LaufbahnFaecher{u"Fach der Laufbahn", u"Fächer der Laufbahn", 5, 500};
 inline constexpr Listenart Kurse{u"Kurs", u"Kurse", 11, Halbjahre.hoechstens};
 inline constexpr Listenart Zusatznoten{u"Zusatznote", u"Zusatznoten", 2, 32};

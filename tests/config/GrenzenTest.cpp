@@ -106,7 +106,7 @@ TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
                  k.derSchueler->Basis.Sprachen->Anfuegen(
                      std::make_unique<SprachKurs>(u"E"_s, k.APODaten->HalbjahrMax()));
          },
-         u"18 Fremdsprachen, erlaubt sind höchstens 16."_s},
+         u"10 Fremdsprachen, erlaubt sind höchstens 8."_s},
         {"additional grades",
          [](Konfiguration& k) {
              for (int i = 0; i <= Grenzen::Zusatznoten.hoechstens; ++i)

@@ -79,3 +79,15 @@ TEST_F(DumpTest, UnreadableFilesNameTheOffset) {
     EXPECT_EQ(l.fehler.count(u'\n'), 1);
     EXPECT_EQ(dump({ordner.filePath(u"fehlt.vkl"_s)}).status, 2);
 }
+
+// A student list is written student by student, so that thousands of students are never held twice
+// more in memory; the text is the one the whole document would give.
+TEST_F(DumpTest, AStudentListIsWrittenAsOneIndentedDocument) {
+    for (int anzahl : {0, 1, 3}) {
+        const Lauf l = dump({schreibe(u"liste.vkl"_s, KonfigurationSchreiben(fixture::liste(anzahl)))});
+        ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+        const QJsonDocument d = QJsonDocument::fromJson(l.ausgabe);
+        EXPECT_EQ(d.toJson(QJsonDocument::Indented), l.ausgabe);
+        EXPECT_EQ(d.object()[u"dieSchuelerliste"_s].toArray().size(), anzahl);
+    }
+}
