@@ -30,9 +30,11 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build/fuzz -j"$jobs"
 seeds=build/fuzz/seeds
 rm -rf "$seeds" && build/asan/tests/vorka_fuzz_seeds "$seeds"
-for fuzzer in build/fuzz/fuzz/fuzz_*; do
-    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
-    name=$(basename "$fuzzer")
+# Every target in fuzz/ must have been built: a fuzzer that is missing must not pass unnoticed.
+for quelle in fuzz/fuzz_*.cpp; do
+    name=$(basename "$quelle" .cpp)
+    fuzzer=build/fuzz/fuzz/$name
+    [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || { echo "fuzzer $name was not built" >&2; exit 1; }
     corpus=build/fuzz/corpus-$name
     mkdir -p "$corpus"
     # The loader starts from files the tests write; the others from their own seeds in fuzz/seeds.
@@ -43,7 +45,8 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
     fi
     echo "-- $name"
     log=build/fuzz/$name.log
-    if ! "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    # Inputs up to 64 KB: big enough for long rule texts and deep nesting.
+    if ! "$fuzzer" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
         -artifact_prefix=build/fuzz/ "$corpus" >"$log" 2>&1; then
         cat "$log"
         echo "$name found a fault; the input is in build/fuzz/" >&2
