@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <sys/stat.h>
 
 namespace {
 
@@ -144,6 +145,26 @@ TEST_F(Start, EinFehlendesDokumentKannNichtGeoeffnetWerden) {
     EXPECT_EQ(dialoge.warnungen, QStringList{QStringLiteral(
                                      "Die Konfigurationsdatei für VORKALite konnte nicht geöffnet werden.")});
     EXPECT_TRUE(dialoge.dateidialoge.empty());
+}
+
+// A FIFO would block the start for good; a career that does not fit the catalogue would lose its
+// courses without a word.
+TEST_F(Start, EinePipeUndEineUnpassendeLaufbahnWerdenGemeldet) {
+    const QString pipe = ordner.filePath(QStringLiteral("pipe.vkl"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(ablauf.Ausfuehren(pipe), Ergebnis::Beenden);
+    EXPECT_EQ(dialoge.warnungen, QStringList{Daten::Meldung(Daten::Oeffnen::KeineDatei)});
+
+    Konfiguration k = uifixture::einzel();
+    k.derSchueler->Laufbahn.FachdatenAnfuegen(k.derSchueler->Laufbahn.NeuesFach(QStringLiteral("XY")));
+    dialoge.warnungen.clear();
+    EXPECT_EQ(ablauf.Ausfuehren(datei(KonfigurationSchreiben(k), QStringLiteral("fremd.vkl"))),
+              Ergebnis::Beenden);
+    ASSERT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_TRUE(
+        dialoge.warnungen.at(0).contains(QStringLiteral("das Fach „XY“, das der Fachkatalog nicht kennt.")))
+        << dialoge.warnungen.at(0).toStdString();
+    EXPECT_EQ(Daten::APODaten, nullptr);
 }
 
 TEST_F(Start, EineWahldateiWirdAbgelehnt) {
