@@ -151,8 +151,7 @@ QString Meldung(Oeffnen ergebnis) {
         return u"Diese Version der Konfigurationsdatei für VORKALite kann von diesem Programm nicht bearbeitet werden."_s;
     case Oeffnen::KeineDatei:
         return u"Die Konfigurationsdatei für VORKALite ist keine gewöhnliche Datei (sondern etwa eine Pipe "
-               u"oder ein "
-               u"Gerät) und wird nicht gelesen."_s;
+               u"oder ein Gerät) und wird nicht gelesen."_s;
     case Oeffnen::ZuGross:
         return u"Die Konfigurationsdatei für VORKALite ist größer als %1 MB und wird nicht gelesen."_s.arg(
             Hilfsmittel::Zahl(Grenzen::DateiBytes / (1024 * 1024)));
