@@ -1,35 +1,18 @@
-#include "tools/UebersichtCsv.h"
-
-#include <QStringList>
+#include "tools/Uebersichtstabelle.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString zelle(QString text) {
-    static const QString formelanfang = u"=+-@\t\r"_s;
-    if (!text.isEmpty() && formelanfang.contains(text.front()))
-        text.prepend(u'\'');
-    if (text.contains(u';') || text.contains(u'"') || text.contains(u'\n') || text.contains(u'\r'))
-        return u"\""_s + text.replace(u"\""_s, u"\"\""_s) + u"\""_s;
-    return text;
-}
 
 QString stunden(double x) {
     return QString::number(x, 'f', 1).replace(u'.', u',');
 }
 
 QStringList kopf() {
-    QStringList k{u"Name"_s,
-                  u"Vorname"_s,
-                  u"GUID"_s,
-                  u"1. Leistungsfach"_s,
-                  u"2. Leistungsfach"_s,
-                  u"3. Abiturfach"_s,
-                  u"4. Abiturfach"_s,
-                  u"Wochenstunden EF"_s,
-                  u"Wochenstunden Q1"_s,
-                  u"Wochenstunden Q2"_s};
+    QStringList k{u"Name"_s, u"Vorname"_s, u"GUID"_s};
+    for (const QString& fach : AbiturfachNamen)
+        k << fach;
+    k << u"Wochenstunden EF"_s << u"Wochenstunden Q1"_s << u"Wochenstunden Q2"_s;
     for (const QString& panel : PanelNamen)
         k << u"Fehler %1"_s.arg(panel) << u"Warnungen %1"_s.arg(panel);
     k << u"Meldungen"_s << u"Datei"_s << u"Lesefehler"_s;
@@ -37,9 +20,9 @@ QStringList kopf() {
 }
 
 QStringList felder(const Uebersichtszeile& z) {
-    QStringList f{zelle(z.name), zelle(z.vorname), zelle(z.guid)};
+    QStringList f{z.name, z.vorname, z.guid};
     for (const QString& fach : z.abiturfaecher)
-        f << zelle(fach);
+        f << fach;
     const bool gelesen = !z.name.isEmpty() || z.lesefehler.isEmpty();
     f << (gelesen ? stunden(z.stundenEF) : QString()) << (gelesen ? stunden(z.stundenQ1) : QString())
       << (gelesen ? stunden(z.stundenQ2) : QString());
@@ -48,15 +31,19 @@ QStringList felder(const Uebersichtszeile& z) {
         f << (geprueft ? QString::number(z.fehler[i]) : QString())
           << (geprueft ? QString::number(z.warnungen[i]) : QString());
     }
-    f << zelle(z.meldungen.join(u" | "_s)) << zelle(z.datei) << zelle(z.lesefehler);
+    QStringList meldungen;
+    for (const Zeilenmeldung& m : z.meldungen)
+        meldungen << Meldungstext(m);
+    f << meldungen.join(u" | "_s) << z.datei << z.lesefehler;
     return f;
 }
 
 } // namespace
 
-QString UebersichtAlsCsv(const std::vector<Uebersichtszeile>& zeilen) {
-    QString text = kopf().join(u';') + u"\r\n"_s;
+Tabelle Uebersichtstabelle(const std::vector<Uebersichtszeile>& zeilen) {
+    Tabelle t{kopf()};
+    t.reserve(zeilen.size() + 1);
     for (const Uebersichtszeile& z : zeilen)
-        text += felder(z).join(u';') + u"\r\n"_s;
-    return text;
+        t.push_back(felder(z));
+    return t;
 }
