@@ -1,0 +1,40 @@
+#pragma once
+
+#include "tools/Panelpruefung.h"
+
+#include <map>
+#include <memory>
+
+class APOGost;
+class Schueler;
+struct Konfiguration;
+
+// The demo school's year group: the students of the school's list and more, each with a career
+// grown from the demo student's valid one by the changes students make, checked against the
+// regulation's rules. Every fourth student carries a fault. The same inputs give the same year
+// group.
+class Demojahrgang {
+public:
+    // `schule`: the demo school's configuration (catalogue and student list); `vorlage`: a student
+    // of the same catalogue whose career raises no error.
+    Demojahrgang(const Konfiguration& schule, Schueler& vorlage);
+
+    int Anzahl() const { return zAnzahl; }
+    static bool MitFehler(int i) { return i % 4 == 3; }
+    std::unique_ptr<Schueler> Schuelerin(int i);
+    // A later state of a student's choice: other Abitur subjects, a course and an exam fewer.
+    std::unique_ptr<Schueler> Nachreichung(Schueler& s);
+    // The errors (not the warnings) the wizard's panels raise.
+    int Fehler(Schueler& s);
+
+private:
+    std::unique_ptr<Schueler> kopie(Schueler& s) const;
+    std::unique_ptr<Schueler> grundform(int i);
+    std::unique_ptr<Schueler> gueltig(int i);
+    std::unique_ptr<Schueler> fehlerhaft(Schueler& s, int i);
+
+    const Konfiguration& zSchule;
+    Schueler& zVorlage;
+    int zAnzahl;
+    std::map<const APOGost*, std::unique_ptr<Panelpruefer>> zPruefer;
+};
