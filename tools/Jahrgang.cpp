@@ -47,8 +47,15 @@ Jahrgang JahrgangLesen(const JahrgangOptionen& o) {
 }
 
 void NichtGezaehlteMelden(const Jahrgang& j) {
-    for (const Uebersichtszeile& z : j.zeilen)
-        if (!z.lesefehler.isEmpty())
-            std::fprintf(stderr, "vorka-tool: nicht gezählt: %s: %s\n", qUtf8Printable(z.datei),
-                         qUtf8Printable(z.lesefehler));
+    std::size_t nichtGezaehlt = 0;
+    for (const Uebersichtszeile& z : j.zeilen) {
+        if (z.lesefehler.isEmpty())
+            continue;
+        ++nichtGezaehlt;
+        std::fprintf(stderr, "vorka-tool: nicht gezählt: %s: %s\n", qUtf8Printable(z.datei),
+                     qUtf8Printable(z.lesefehler));
+    }
+    if (nichtGezaehlt == j.zeilen.size())
+        throw Abbruch{ExitEingabe,
+                      u"Keine der Wahldateien ließ sich lesen und prüfen; es gibt nichts zu zählen."_s};
 }

@@ -34,4 +34,5 @@ struct Jahrgang {
 Jahrgang JahrgangLesen(const JahrgangOptionen& o);
 
 // Names every file that could not be read or checked on standard error: the counts leave it out.
+// Throws Abbruch when not a single file counts.
 void NichtGezaehlteMelden(const Jahrgang& j);
