@@ -87,8 +87,8 @@ QString alsText(const Laufbahnvergleich& v, const Namen& n) {
     if (!v.meldungen.empty()) {
         text += u"Meldungen\n"_s;
         for (const Meldungsaenderung& m : v.meldungen)
-            text += u"  %1: %2 %3: %4\n"_s.arg(m.neu ? u"neu"_s : u"entfallen"_s, PanelNamen.at(m.panel),
-                                               m.warnung ? u"Warnung"_s : u"Fehler"_s, m.text);
+            text += u"  %1 (%2, %3): %4\n"_s.arg(m.neu ? u"neu"_s : u"entfallen"_s, PanelNamen.at(m.panel),
+                                                 m.warnung ? u"Warnung"_s : u"Fehler"_s, m.text);
     }
     return text;
 }

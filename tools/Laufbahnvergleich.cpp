@@ -102,14 +102,19 @@ public:
 private:
     int halbjahre() const { return std::max(zAlt ? zAlt->HalbjahrMax() : 0, zNeu ? zNeu->HalbjahrMax() : 0); }
 
-    static void unterschiede(const Menge& alt, const Menge& neu, Markierungen& m, int halbjahr) {
+    // The Abitur subjects are compared as such; their markings on the courses come and go with
+    // them.
+    bool abiturfachGewechselt(int id) const {
+        return id >= 1 && id <= 4 && zAlt->Fachmarkierung.Enthalten(id) != zNeu->Fachmarkierung.Enthalten(id);
+    }
+
+    void unterschiede(const Menge& alt, const Menge& neu, Markierungen& m, int halbjahr) const {
         const QStringList a = ohneNeutral(alt);
         const QStringList n = ohneNeutral(neu);
         const auto eintragen = [&](const QString& e, bool gesetzt) {
             bool zahl = false;
             const int id = e.toInt(&zahl);
-            // The Abitur subjects are compared as such.
-            if (!zahl || (halbjahr == 0 && id >= 1 && id <= 4))
+            if (!zahl || (id >= 1 && id <= 4 && (halbjahr == 0 || abiturfachGewechselt(id))))
                 return;
             auto& halbjahre = m[{id, gesetzt}];
             if (halbjahr > 0)

@@ -54,8 +54,9 @@ TEST_F(DiffTest, ACourseAnExamAndAnAbiturSubjectChanged) {
     for (const QString& zeile :
          {u"Abiturfächer\n  4. Abiturfach: KR → SW\n"_s, u"Kurse\n  KU Kunst: entfallen in Q2.2\n"_s,
           u"  BI Biologie: „Klausurkurs“ entfernt in Q1.1\n"_s,
-          u"  SW Sozialwissenschaften: „4. Abiturfach“ gesetzt in Q1.1, Q1.2, Q2.1, Q2.2\n"_s})
+          u"  SW Sozialwissenschaften: „Klausurkurs“ gesetzt in Q1.1, Q1.2, Q2.1\n"_s})
         EXPECT_TRUE(t.contains(zeile)) << zeile.toStdString() << "\nin\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(u"„4. Abiturfach“"_s)) << "the Abitur subject's course marks go with it";
     EXPECT_FALSE(t.contains(u"Namen"_s)) << t.toStdString();
 
     const Lauf json = diff({u"--json"_s, alt, neu});
@@ -90,7 +91,7 @@ TEST_F(DiffTest, TheConfigurationsStudentAgainstAChoiceFileWithOtherNameAndLangu
         << t.toStdString();
     EXPECT_TRUE(t.contains(u"KU Kunst: entfallen in EF.1, EF.2, Q1.1, Q1.2, Q2.1, Q2.2"_s))
         << t.toStdString();
-    EXPECT_TRUE(t.contains(u"Meldungen\n  neu: "_s)) << "without art the career breaks a rule";
+    EXPECT_TRUE(t.contains(u"Meldungen\n  neu ("_s)) << "without art the career breaks a rule";
 }
 
 TEST_F(DiffTest, BadInputEndsWithStatusTwo) {

@@ -97,26 +97,28 @@ std::unique_ptr<Schueler> Demojahrgang::gueltig(int i) {
         s->Basis.Sprachen = zVorlage.Basis.Sprachen->Clone();
         s->Basis.SprachenAlt = zVorlage.Basis.Sprachen->Clone();
     }
-    const std::vector<bool (*)(Schueler&, Zufall&)> aenderungen{
+    const std::vector<Aenderung> aenderungen{
         V::FachTauschen,      V::FachTauschen,         V::AbiturfaecherNeu,    V::AbiturfaecherNeu,
         V::ZusatzkursWaehlen, V::EinfuehrungsfachDazu, V::FachFrueherAbwaehlen};
-    for (int schritt = 2 + z.zahl(4); schritt > 0; --schritt) {
-        const auto aenderung = z.wahl(aenderungen);
-        for (int versuch = 0; versuch < 6; ++versuch) {
-            auto kandidat = kopie(*s);
-            if (aenderung(*kandidat, z) && Fehler(*kandidat) == 0) {
-                s = std::move(kandidat);
-                break;
-            }
+    for (int schritt = 2 + z.zahl(4); schritt > 0; --schritt)
+        gueltigAendern(s, z.wahl(aenderungen), z);
+    return s;
+}
+
+void Demojahrgang::gueltigAendern(std::unique_ptr<Schueler>& s, Aenderung aenderung, Zufall& z) {
+    for (int versuch = 0; versuch < 6; ++versuch) {
+        auto kandidat = kopie(*s);
+        if (aenderung(*kandidat, z) && Fehler(*kandidat) == 0) {
+            s = std::move(kandidat);
+            return;
         }
     }
-    return s;
 }
 
 std::unique_ptr<Schueler> Demojahrgang::fehlerhaft(Schueler& s, int i) {
     Zufall z(static_cast<std::uint32_t>(5000 + i));
-    const std::vector<bool (*)(Schueler&, Zufall&)> fehlerarten{V::KursStreichen, V::FachStreichen,
-                                                                V::KlausurStreichen, V::AbiturfachStreichen};
+    const std::vector<Aenderung> fehlerarten{V::KursStreichen, V::FachStreichen, V::KlausurStreichen,
+                                             V::AbiturfachStreichen};
     for (int versuch = 0; versuch < Versuche; ++versuch) {
         auto f = kopie(s);
         if (z.wahl(fehlerarten)(*f, z) && Fehler(*f) > 0)
@@ -133,8 +135,7 @@ std::unique_ptr<Schueler> Demojahrgang::Schuelerin(int i) {
 std::unique_ptr<Schueler> Demojahrgang::Nachreichung(Schueler& s) {
     Zufall z(77);
     auto n = kopie(s);
-    V::AbiturfaecherNeu(*n, z);
-    V::KlausurStreichen(*n, z);
+    gueltigAendern(n, V::AbiturfaecherNeu, z);
     V::KursStreichen(*n, z);
     return n;
 }

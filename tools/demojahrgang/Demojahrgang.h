@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Zufall.h"
+
 #include "tools/Panelpruefung.h"
 
 #include <map>
@@ -22,7 +24,7 @@ public:
     int Anzahl() const { return zAnzahl; }
     static bool MitFehler(int i) { return i % 4 == 3; }
     std::unique_ptr<Schueler> Schuelerin(int i);
-    // A later state of a student's choice: other Abitur subjects, a course and an exam fewer.
+    // A later state of a student's choice: other Abitur subjects, and a course dropped.
     std::unique_ptr<Schueler> Nachreichung(Schueler& s);
     // The errors (not the warnings) the wizard's panels raise.
     int Fehler(Schueler& s);
@@ -31,6 +33,9 @@ private:
     std::unique_ptr<Schueler> kopie(Schueler& s) const;
     std::unique_ptr<Schueler> grundform(int i);
     std::unique_ptr<Schueler> gueltig(int i);
+    using Aenderung = bool (*)(Schueler&, Zufall&);
+    // Tries the change a few times on a copy and keeps the first result that keeps every rule.
+    void gueltigAendern(std::unique_ptr<Schueler>& s, Aenderung aenderung, Zufall& z);
     std::unique_ptr<Schueler> fehlerhaft(Schueler& s, int i);
 
     const Konfiguration& zSchule;
