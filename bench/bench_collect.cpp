@@ -135,27 +135,17 @@ void BM_Bericht(benchmark::State& state) {
 
 // Three repetitions of five runs each; with --benchmark_enable_random_interleaving=true the
 // repetitions of the three commands take turns, so that the load of a shared machine hits all alike.
-BENCHMARK(BM_Collect)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Kurse)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Bericht)
-    ->Arg(1000)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Iterations(5)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+void tausendDateien(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(5)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_Collect)->Apply(tausendDateien);
+BENCHMARK(BM_Kurse)->Apply(tausendDateien);
+BENCHMARK(BM_Bericht)->Apply(tausendDateien);
 BENCHMARK(BM_Bericht)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace

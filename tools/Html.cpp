@@ -27,30 +27,7 @@ QString zeile(const QString& tag, const QStringList& zellen, const QString& attr
 } // namespace
 
 QString HtmlText(const QString& text) {
-    QString html;
-    html.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&':
-            html += u"&amp;"_s;
-            break;
-        case u'<':
-            html += u"&lt;"_s;
-            break;
-        case u'>':
-            html += u"&gt;"_s;
-            break;
-        case u'"':
-            html += u"&quot;"_s;
-            break;
-        case u'\'':
-            html += u"&#39;"_s;
-            break;
-        default:
-            html += c;
-        }
-    }
-    return html;
+    return text.toHtmlEscaped();
 }
 
 namespace {

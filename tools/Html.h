@@ -5,8 +5,8 @@
 #include <QString>
 #include <functional>
 
-// Text as HTML (and inline SVG) shows it: markup characters become entities, so a name such as
-// «<script>» stays text.
+// Text as HTML (and inline SVG) shows it, in element content and in attributes in double quotes:
+// markup characters become entities, so a name such as «<script>» stays text.
 QString HtmlText(const QString& text);
 
 // The table's first row as the heading, numbers right-aligned. `zeilenattribute` gives the

@@ -31,10 +31,11 @@ void JahrgangOptionenAnfuegen(CLI::App& befehl, JahrgangOptionen& o, const std::
         ->required();
 }
 
-void KursgroesseAnfuegen(CLI::App& befehl, int& kursgroesse) {
-    befehl.add_option("--kursgroesse", kursgroesse, "so viele Schüler nimmt ein Kurs höchstens auf")
-        ->check(CLI::Range(1, 999))
-        ->capture_default_str();
+void KursgroesseAnfuegen(CLI::App& befehl, JahrgangOptionen& o) {
+    befehl.add_option("--kursgroesse", o.kursgroesse, "so viele Schüler nimmt ein Kurs höchstens auf")
+        ->check(CLI::Range(1, 999).description("von 1 bis 999"))
+        ->capture_default_str()
+        ->type_name("ZAHL");
 }
 
 Jahrgang JahrgangLesen(const JahrgangOptionen& o) {

@@ -15,13 +15,14 @@ struct JahrgangOptionen {
     std::string config;
     std::string ausgabe;
     std::vector<std::string> pfade;
+    int kursgroesse = 22; // kurse and bericht: the most students one course takes
 };
 
 // Adds --config, -o and the choice files to a year-group command; `ausgabe` says what -o writes.
 void JahrgangOptionenAnfuegen(CLI::App& befehl, JahrgangOptionen& o, const std::string& ausgabe);
 
-// Adds --kursgroesse: the most students one course takes, for counting the courses.
-void KursgroesseAnfuegen(CLI::App& befehl, int& kursgroesse);
+// Adds --kursgroesse, for the commands that count courses.
+void KursgroesseAnfuegen(CLI::App& befehl, JahrgangOptionen& o);
 
 // A year group: the configuration the choice files were written with, and one row per file.
 struct Jahrgang {
