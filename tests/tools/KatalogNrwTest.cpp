@@ -334,9 +334,9 @@ TEST_F(KatalogNrwTest, FaecherHalbjahreUndGruppen) {
     EXPECT_TRUE(fort.Enthalten(u"S"_s));
     EXPECT_TRUE(neu.Enthalten(u"S0"_s));
 
-    const std::pair<QString, int> felder[] = {
+    const std::pair<QString, int> neueFaecher[] = {
         {u"IV"_s, 0}, {u"PS"_s, 1}, {u"RE"_s, 1}, {u"TC"_s, 2}, {u"EL"_s, 2}};
-    for (const auto& [fach, feld] : felder)
+    for (const auto& [fach, feld] : neueFaecher)
         EXPECT_TRUE(apo.APOAufgabenfeld(feld)->Enthalten(fach)) << fach.toStdString();
 
     const std::pair<QString, std::array<int, 2>> stunden[] = {
