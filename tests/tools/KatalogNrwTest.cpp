@@ -138,6 +138,7 @@ const Fall faelle[] = {
     {"gesellschaftswissenschaft-endet-q1", {}, {}, {5707, 2102, 2103}, {}},
     {"informatik-erstes-lk", {}, {}, {5808}, {5808}},
     {"instrumentalpraxis-statt-kunst", {}, {}, {}, {}},
+    {"islamische-religionslehre", {}, {}, {}, {}},
     {"keine-fremdsprache-in-q", {}, {}, {5704, 5903}, {}},
     {"klausur-q22", {}, {}, {5906}, {}},
     {"leistungsfach-ohne-ef", {2001}, {}, {2001, 5714, 5805, 5605}, {5805, 5605}},
@@ -183,6 +184,7 @@ const Fall faelle[] = {
     {"sport-fehlt-ef1", {31012, 31014, 2001}, {}, {31012, 31014, 2001}, {}},
     {"technik-schwerpunkt", {}, {}, {}, {}},
     {"vertiefung-drei-ef1", {31013}, {}, {31013}, {}},
+    {"vertiefung-franzoesisch", {}, {}, {}, {}},
     {"vertiefung-vier-halbjahre", {}, {}, {5715}, {}},
     {"viertes-abiturfach-fehlt", {}, {}, {5603}, {5603}},
     {"vokalpraxis-als-abiturfach", {}, {}, {5605, 5606, 5613}, {5605, 5606, 5613}},
@@ -209,6 +211,7 @@ const std::set<std::string> gueltig = {
     "geschichte-bis-q12",
     "informatik-erstes-lk",
     "instrumentalpraxis-statt-kunst",
+    "islamische-religionslehre",
     "literatur-in-der-q2",
     "musik-leistungskurs",
     "neue-fremdsprache-spanisch",
@@ -220,6 +223,7 @@ const std::set<std::string> gueltig = {
     "spanisch-ab-klasse-6",
     "spanisch-klausur-q22",
     "technik-schwerpunkt",
+    "vertiefung-franzoesisch",
     "vokalpraxis-statt-kunst",
     "wertung-vollstaendig",
     "zusatzkurs-in-der-q1",
@@ -334,8 +338,8 @@ TEST_F(KatalogNrwTest, FaecherHalbjahreUndGruppen) {
     EXPECT_TRUE(fort.Enthalten(u"S"_s));
     EXPECT_TRUE(neu.Enthalten(u"S0"_s));
 
-    const std::pair<QString, int> neueFaecher[] = {
-        {u"IV"_s, 0}, {u"PS"_s, 1}, {u"RE"_s, 1}, {u"TC"_s, 2}, {u"EL"_s, 2}};
+    const std::pair<QString, int> neueFaecher[] = {{u"IV"_s, 0}, {u"PS"_s, 1}, {u"RE"_s, 1}, {u"TC"_s, 2},
+                                                   {u"EL"_s, 2}, {u"IR"_s, 3}, {u"VF"_s, 3}};
     for (const auto& [fach, feld] : neueFaecher)
         EXPECT_TRUE(apo.APOAufgabenfeld(feld)->Enthalten(fach)) << fach.toStdString();
 
@@ -403,7 +407,7 @@ TEST_F(KatalogNrwTest, MarkierungenUndPrueflisten) {
     const std::pair<QString, QString> menue[] = {
         {u"M"_s, u",1,2,3,4,"_s}, {u"SP"_s, u",2,4,"_s}, {u"GE"_s, u",2,3,4,6,"_s}, {u"S"_s, u",1,2,3,4,"_s},
         {u"S0"_s, u",3,4,"_s},    {u"LI"_s, u","_s},     {u"MU"_s, u",2,3,4,"_s},   {u"IF"_s, u",1,2,3,4,"_s},
-        {u"PS"_s, u",3,4,"_s},    {u"IV"_s, u","_s}};
+        {u"PS"_s, u",3,4,"_s},    {u"IV"_s, u","_s},     {u"IR"_s, u",3,4,"_s},     {u"VF"_s, u","_s}};
     for (const auto& [fach, erwartet] : menue)
         EXPECT_EQ(apo.MoeglicheFachmarkierungen(fach, Menge()).Ausgeben(), erwartet) << fach.toStdString();
     EXPECT_EQ(apo.MoeglicheFachmarkierungen(u"M"_s, Menge(u",1,"_s)).Ausgeben(), u",1,"_s);

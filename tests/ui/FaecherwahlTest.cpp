@@ -39,15 +39,15 @@ protected:
 };
 
 TEST_F(Faecherwahl, GitterZeigtDieFaecherDerEF1ZeilenweiseInKatalogfolge) {
-    // The 49 subjects of EF.1 fill four rows of ten and nine codes of a fifth.
-    ASSERT_EQ(gitter->Zeilen(), 5);
-    EXPECT_EQ(ort(gitter), QRect(39, 250, 400, 102));
+    // The 56 subjects of EF.1 fill five rows of ten and six codes of a sixth.
+    ASSERT_EQ(gitter->Zeilen(), 6);
+    EXPECT_EQ(ort(gitter), QRect(39, 250, 400, 122));
     const QStringList erste = {u"D"_s, u"E"_s, u"F"_s, u"L"_s, u"S"_s,
                                u"I"_s, u"N"_s, u"R"_s, u"T"_s, u"G"_s};
     for (int c = 0; c < 10; ++c)
         EXPECT_EQ(gitter->Kuerzel(0, c), erste.at(c));
-    EXPECT_EQ(gitter->Kuerzel(4, 8), u"PK"_s);
-    EXPECT_TRUE(gitter->Kuerzel(4, 9).isEmpty());
+    EXPECT_EQ(gitter->Kuerzel(5, 5), u"PK"_s);
+    EXPECT_TRUE(gitter->Kuerzel(5, 6).isEmpty());
     EXPECT_EQ(ort(seite->PruefungFaecher), QRect(510, 250, 300, 400));
     EXPECT_EQ(seite->ListBoxFaecher->font().pixelSize(), 12);
     // The selection is the career; the valid demo career raises nothing.
@@ -106,7 +106,7 @@ TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
     schueler().Laufbahn.FachdatenLoeschen(schueler().Laufbahn.FindeFachdatenNummer(u"D"_s));
     int gemeldet = 0;
     QObject::connect(gitter, &AuswahlListbox::Uebernehmen, [&] { ++gemeldet; });
-    klick(gitter, 4, 9);
+    klick(gitter, 5, 9);
     EXPECT_EQ(gemeldet, 1);
     EXPECT_NE(fach(u"D"_s), nullptr);
     EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
