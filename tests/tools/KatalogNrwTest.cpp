@@ -132,6 +132,8 @@ const Fall faelle[] = {
     {"eine-sek1-sprache-ohne-neue", {31005}, {}, {31005, 5705}, {}},
     {"erstes-lk-geschichte", {}, {}, {5806}, {5806}},
     {"fach-neu-in-ef2", {31014}, {}, {31014}, {}},
+    {"fremdsprache-ab-klasse-8", {}, {}, {5721}, {}},
+    {"fremdsprache-ab-klasse-8-nur-ef", {}, {}, {5705}, {}},
     {"fremdsprache-lk-ohne-sek1", {31004}, {}, {31004, 5807}, {5807}},
     {"geschichte-bis-q12", {}, {}, {}, {}},
     {"geschichte-nur-ef", {}, {}, {5708}, {}},
@@ -208,6 +210,7 @@ const Fall faelle[] = {
 const std::set<std::string> gueltig = {
     "ef-klausuren-wechseln",
     "ef-zu-viele-stunden",
+    "fremdsprache-ab-klasse-8",
     "geschichte-bis-q12",
     "informatik-erstes-lk",
     "instrumentalpraxis-statt-kunst",
