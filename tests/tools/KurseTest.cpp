@@ -42,7 +42,7 @@ TEST(KurseTest, CountsOfAHandMadeYearGroupAndTheUnreadableFileListedNotCounted) 
         const char16_t* zahlen;
     } faelle[] = {
         {u"BI", u"EF.1", u"3;0;3;0;2;0;0"}, {u"BI", u"Q1.1", u"2;1;3;0;1;1;0"},
-        {u"BI", u"Q2.2", u"2;1;0;0;1;1;0"}, {u"E", u"Q1.1", u"1;3;3;0;1;2;0"},
+        {u"BI", u"Q2.2", u"2;1;1;0;1;1;0"}, {u"E", u"Q1.1", u"1;3;3;0;1;2;0"},
         {u"M", u"Q2.1", u"0;4;4;0;0;2;0"},  {u"SW", u"Q1.1", u"4;0;0;0;2;0;0"},
         {u"SW", u"Q2.1", u"3;0;0;1;2;0;1"}, {u"D", u"Q2.2", u"4;0;0;0;2;0;0"},
     };

@@ -35,20 +35,31 @@ const std::array<std::pair<const char16_t*, const char16_t*>, 48> Namen{{
 
 } // namespace
 
+// The invented names that no student of the school's list carries: every student gets a file
+// of their own.
 Demojahrgang::Demojahrgang(const Konfiguration& schule, Schueler& vorlage)
-    : zSchule(schule), zVorlage(vorlage),
-      zAnzahl(std::min<int>(Jahrgangsgroesse,
-                            schule.dieSchuelerliste->Max() + 1 + static_cast<int>(Namen.size()))) {}
+    : zSchule(schule), zVorlage(vorlage) {
+    const Schuelerliste& liste = *schule.dieSchuelerliste;
+    for (const auto& [name, vorname] : Namen) {
+        bool vergeben = false;
+        for (int i = 0; i <= liste.Max(); ++i)
+            vergeben = vergeben || (liste.Zeigen(i)->Basis.Name == QString::fromUtf16(name) &&
+                                    liste.Zeigen(i)->Basis.Vorname == QString::fromUtf16(vorname));
+        if (!vergeben)
+            zErfunden.emplace_back(QString::fromUtf16(name), QString::fromUtf16(vorname));
+    }
+    zAnzahl = std::min<int>(Jahrgangsgroesse, liste.Max() + 1 + static_cast<int>(zErfunden.size()));
+}
 
-int Demojahrgang::Fehler(Schueler& s) {
+Demojahrgang::Meldungen Demojahrgang::Pruefen(Schueler& s) {
     auto& pruefer = zPruefer[s.AktuelleAPO()];
     if (!pruefer)
         pruefer = std::make_unique<Panelpruefer>(*s.AktuelleAPO());
-    int fehler = 0;
+    Meldungen m;
     for (std::size_t i = 0; i < PanelListen.size(); ++i)
-        for (const Pruefmeldung& m : pruefer->panel(s, i))
-            fehler += m.warnung ? 0 : 1;
-    return fehler;
+        for (const Pruefmeldung& p : pruefer->panel(s, i))
+            ++(p.warnung ? m.warnungen : m.fehler);
+    return m;
 }
 
 // Through the choice file's own form, bound to the school's catalogue.
@@ -68,10 +79,10 @@ std::unique_ptr<Schueler> Demojahrgang::grundform(int i) {
         s->Basis.Name = vorbild.Basis.Name;
         s->Basis.Vorname = vorbild.Basis.Vorname;
     } else {
-        const auto& [name, vorname] = Namen[static_cast<std::size_t>(i - liste.Max() - 1)];
+        const auto& [name, vorname] = zErfunden[static_cast<std::size_t>(i - liste.Max() - 1)];
         s->GUID = u"DemoJg%1"_s.arg(i, 11, 10, QChar(u'0'));
-        s->Basis.Name = QString::fromUtf16(name);
-        s->Basis.Vorname = QString::fromUtf16(vorname);
+        s->Basis.Name = name;
+        s->Basis.Vorname = vorname;
     }
     s->Basis.Sprachen = vorbild.Basis.Sprachen->Clone();
     s->Basis.SprachenAlt = vorbild.Basis.Sprachen->Clone();
@@ -89,7 +100,7 @@ std::unique_ptr<Schueler> Demojahrgang::gueltig(int i) {
         V::SprachenAnpassen(*kandidat, z);
         if (versuch % 2 == 1)
             V::NeueSprache(*kandidat, z);
-        if (Fehler(*kandidat) == 0)
+        if (Pruefen(*kandidat).fehler == 0)
             s = std::move(kandidat);
     }
     if (!s) {
@@ -106,9 +117,13 @@ std::unique_ptr<Schueler> Demojahrgang::gueltig(int i) {
 }
 
 void Demojahrgang::gueltigAendern(std::unique_ptr<Schueler>& s, Aenderung aenderung, Zufall& z) {
+    const int warnungen = Pruefen(*s).warnungen;
     for (int versuch = 0; versuch < 6; ++versuch) {
         auto kandidat = kopie(*s);
-        if (aenderung(*kandidat, z) && Fehler(*kandidat) == 0) {
+        if (!aenderung(*kandidat, z))
+            continue;
+        const Meldungen m = Pruefen(*kandidat);
+        if (m.fehler == 0 && m.warnungen <= warnungen) {
             s = std::move(kandidat);
             return;
         }
@@ -121,7 +136,7 @@ std::unique_ptr<Schueler> Demojahrgang::fehlerhaft(Schueler& s, int i) {
                                              V::AbiturfachStreichen};
     for (int versuch = 0; versuch < Versuche; ++versuch) {
         auto f = kopie(s);
-        if (z.wahl(fehlerarten)(*f, z) && Fehler(*f) > 0)
+        if (z.wahl(fehlerarten)(*f, z) && Pruefen(*f).fehler > 0)
             return f;
     }
     return kopie(s);

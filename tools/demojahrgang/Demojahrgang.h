@@ -4,8 +4,11 @@
 
 #include "tools/Panelpruefung.h"
 
+#include <QString>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class APOGost;
 class Schueler;
@@ -26,20 +29,26 @@ public:
     std::unique_ptr<Schueler> Schuelerin(int i);
     // A later state of a student's choice: other Abitur subjects, and a course dropped.
     std::unique_ptr<Schueler> Nachreichung(Schueler& s);
-    // The errors (not the warnings) the wizard's panels raise.
-    int Fehler(Schueler& s);
+    // What the wizard's panels raise.
+    struct Meldungen {
+        int fehler = 0;
+        int warnungen = 0;
+    };
+    Meldungen Pruefen(Schueler& s);
 
 private:
     std::unique_ptr<Schueler> kopie(Schueler& s) const;
     std::unique_ptr<Schueler> grundform(int i);
     std::unique_ptr<Schueler> gueltig(int i);
     using Aenderung = bool (*)(Schueler&, Zufall&);
-    // Tries the change a few times on a copy and keeps the first result that keeps every rule.
+    // Tries the change a few times on a copy and keeps the first result that keeps every rule
+    // and raises no more warnings than before.
     void gueltigAendern(std::unique_ptr<Schueler>& s, Aenderung aenderung, Zufall& z);
     std::unique_ptr<Schueler> fehlerhaft(Schueler& s, int i);
 
     const Konfiguration& zSchule;
     Schueler& zVorlage;
-    int zAnzahl;
+    std::vector<std::pair<QString, QString>> zErfunden; // surname, first name
+    int zAnzahl = 0;
     std::map<const APOGost*, std::unique_ptr<Panelpruefer>> zPruefer;
 };

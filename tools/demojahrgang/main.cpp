@@ -44,6 +44,10 @@ QDir ordner(const QString& pfad) {
 }
 
 void schreiben(const QDir& d, Schueler& s) {
+    // The folder was emptied: a file that is there already is a student of the same name.
+    if (d.exists(WahlDateiVorschlag(s.Basis)))
+        throw std::runtime_error(
+            u"Zwei Schüler heißen %1, %2."_s.arg(s.Basis.Name, s.Basis.Vorname).toStdString());
     QSaveFile f(d.filePath(WahlDateiVorschlag(s.Basis)));
     const QByteArray inhalt = WahlDateiSchreiben(s, true);
     if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
@@ -63,7 +67,7 @@ void erzeugen(const QStringList& argumente) {
     int mitFehlern = 0;
     for (int i = 0; i < jahrgang.Anzahl(); ++i) {
         auto s = jahrgang.Schuelerin(i);
-        mitFehlern += jahrgang.Fehler(*s) > 0 ? 1 : 0;
+        mitFehlern += jahrgang.Pruefen(*s).fehler > 0 ? 1 : 0;
         schreiben(ziel, *s);
         if (i == 0)
             schreiben(nachreichung, *jahrgang.Nachreichung(*s));
