@@ -1,6 +1,6 @@
 #include "tools/Exportkodierung.h"
 
-#include <QList>
+#include <QByteArrayView>
 #include <QStringDecoder>
 #include <algorithm>
 #include <array>
@@ -23,7 +23,7 @@ char16_t ausWindows1252(char c) {
     return (b >= 0x80 && b <= 0x9F) ? Windows1252Mitte[b - 0x80] : static_cast<char16_t>(b);
 }
 
-bool istWindows1252(const QByteArray& zeile) {
+bool istWindows1252(QByteArrayView zeile) {
     return std::none_of(zeile.begin(), zeile.end(), [](char c) { return ausWindows1252(c) == Frei; });
 }
 
@@ -35,16 +35,31 @@ QString alsWindows1252(const QByteArray& bytes) {
     return text;
 }
 
-bool istUtf8(const QByteArray& bytes) {
+bool istUtf8(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     // The decoder works only when its result is taken.
     const QString text = utf8.decode(bytes);
     return !utf8.hasError();
 }
 
-bool nurAscii(const QByteArray& zeile) {
+bool nurAscii(QByteArrayView zeile) {
     return std::all_of(zeile.begin(), zeile.end(),
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// The number (from 1) of the first line that meets the test, or 0; the lines are not copied, a
+// file of nothing but line breaks would otherwise take hundreds of megabytes.
+template <typename Test> int ersteZeile(QByteArrayView text, Test test) {
+    int nummer = 1;
+    for (qsizetype anfang = 0; anfang <= text.size(); ++nummer) {
+        qsizetype ende = text.indexOf('\n', anfang);
+        if (ende < 0)
+            ende = text.size();
+        if (test(text.sliced(anfang, ende - anfang)))
+            return nummer;
+        anfang = ende + 1;
+    }
+    return 0;
 }
 
 // Without a byte order mark UTF-16 shows as a NUL byte beside every Latin letter.
@@ -63,23 +78,13 @@ Exporttext ExportTextLesen(const QByteArray& bytes) {
     const QByteArray rumpf = bom ? bytes.mid(3) : bytes;
     if (istUtf8(rumpf))
         return {QString::fromUtf8(rumpf), 0, {}};
-    const QList<QByteArray> zeilen = rumpf.split('\n');
-    const auto keinUtf8 =
-        std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return !istUtf8(z); });
-    const int zeile = static_cast<int>(keinUtf8 - zeilen.begin()) + 1;
-    const bool auchUtf8 = bom || std::any_of(zeilen.begin(), zeilen.end(),
-                                             [](const QByteArray& z) { return !nurAscii(z) && istUtf8(z); });
-    if (auchUtf8)
+    const int keinUtf8 = ersteZeile(rumpf, [](QByteArrayView z) { return !istUtf8(z); });
+    if (bom || ersteZeile(rumpf, [](QByteArrayView z) { return !nurAscii(z) && istUtf8(z); }) > 0)
         return {{},
-                zeile,
+                keinUtf8,
                 u"Die Zeile ist nicht in UTF-8 gespeichert wie der Rest der Datei; bitte die ganze Datei in "
-                u"einer "
-                u"Kodierung speichern (am besten UTF-8)."_s};
-    const auto fremd =
-        std::find_if(zeilen.begin(), zeilen.end(), [](const QByteArray& z) { return !istWindows1252(z); });
-    if (fremd != zeilen.end())
-        return {{},
-                static_cast<int>(fremd - zeilen.begin()) + 1,
-                u"Die Zeile enthält Bytes, die es weder in UTF-8 noch in Windows-1252 gibt."_s};
+                u"einer Kodierung speichern (am besten UTF-8)."_s};
+    if (const int fremd = ersteZeile(rumpf, [](QByteArrayView z) { return !istWindows1252(z); }); fremd > 0)
+        return {{}, fremd, u"Die Zeile enthält Bytes, die es weder in UTF-8 noch in Windows-1252 gibt."_s};
     return {alsWindows1252(rumpf), 0, {}};
 }
