@@ -165,6 +165,7 @@ TEST_F(Abschluss, VersendenMitNeinTutNichts) {
     EXPECT_EQ(dialoge.fragen[0].titel, QString());
     EXPECT_EQ(dialoge.fragen[0].meldung, u"Können die Daten verschickt werden?"_s);
     EXPECT_EQ(dialoge.fragen[0].erklaerung, u"Hast du geprüft, ob die Daten vollständig eingegeben sind?"_s);
+    EXPECT_EQ(dialoge.fragen[0].vorgabe, Vorgabe::Ja);
     EXPECT_TRUE(dialoge.dateidialoge.empty());
     EXPECT_TRUE(dialoge.warnungen.isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);

@@ -11,7 +11,6 @@
 #include "ui/wizard/Zellenliste.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -39,7 +38,6 @@ protected:
     void SetUp() override {
         if (!QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
             GTEST_SKIP() << "the demo configuration is built by the demo_config target";
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
         Daten::Laden();
         fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
@@ -50,7 +48,6 @@ protected:
     void TearDown() override {
         fenster.reset();
         uifixture::aufraeumen();
-        QLocale::setDefault(QLocale::c());
     }
 
     Schueler& schueler() const { return *Daten::derSchueler; }

@@ -17,6 +17,7 @@ class SkriptDialoge final : public DialogAnbieter {
 public:
     struct Frage {
         QString titel, meldung, erklaerung;
+        Vorgabe vorgabe;
     };
     struct Menuebild {
         QStringList eintraege;
@@ -30,8 +31,9 @@ public:
 
     void Warnung(const QString& text) override { warnungen << text; }
 
-    bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) override {
-        fragen.push_back({titel, meldung, erklaerung});
+    bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung,
+                Vorgabe vorgabe) override {
+        fragen.push_back({titel, meldung, erklaerung, vorgabe});
         if (antworten.empty()) {
             ADD_FAILURE() << "unerwartete Frage: " << meldung.toStdString();
             return false;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -9,13 +10,22 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The toolkit's file dialog has no place for a question, so it is set into a frame below one.
+// The extension a save dialog appends to a typed name without one, taken from "Name (*.ext)".
+QString endungAusFilter(const QString& filter) {
+    static const QRegularExpression muster(u"\\(\\*\\.([^)\\s;]+)\\)"_s);
+    return muster.match(filter).captured(1);
+}
+
+// The toolkit's file dialog has no place for a question, so it sits below one in a frame of its
+// own. A dialog is a window of its own unless told otherwise; inside the frame it must be a plain
+// child, or the frame shows nothing but the question.
 QString dateiWaehlen(const Dateidialog& d, QFileDialog::AcceptMode modus) {
     QDialog rahmen(QApplication::activeWindow());
     rahmen.setWindowTitle(d.titel);
@@ -25,12 +35,16 @@ QString dateiWaehlen(const Dateidialog& d, QFileDialog::AcceptMode modus) {
         frage->setTextFormat(Qt::PlainText);
         layout->addWidget(frage);
     }
-    auto* dialog = new QFileDialog(&rahmen, Qt::Widget);
+    auto* dialog = new QFileDialog(&rahmen);
+    dialog->setWindowFlags(Qt::Widget);
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setAcceptMode(modus);
     dialog->setFileMode(modus == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog->setNameFilter(d.filter);
-    dialog->setDirectory(d.ordner);
+    if (modus == QFileDialog::AcceptSave)
+        dialog->setDefaultSuffix(endungAusFilter(d.filter));
+    // A fresh account may have no documents folder yet.
+    dialog->setDirectory(QDir(d.ordner).exists() ? d.ordner : QDir::homePath());
     if (!d.vorschlag.isEmpty())
         dialog->selectFile(d.vorschlag);
     if (!d.aktion.isEmpty())
@@ -54,7 +68,8 @@ void QtDialoge::Warnung(const QString& text) {
     box.exec();
 }
 
-bool QtDialoge::JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) {
+bool QtDialoge::JaNein(const QString& titel, const QString& meldung, const QString& erklaerung,
+                       Vorgabe vorgabe) {
     QMessageBox box(QApplication::activeWindow());
     box.setIcon(QMessageBox::Warning);
     box.setWindowTitle(titel);
@@ -63,7 +78,7 @@ bool QtDialoge::JaNein(const QString& titel, const QString& meldung, const QStri
     box.setInformativeText(erklaerung);
     QPushButton* ja = box.addButton(u"Ja"_s, QMessageBox::YesRole);
     QPushButton* nein = box.addButton(u"Nein"_s, QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(vorgabe == Vorgabe::Ja ? ja : nein);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;

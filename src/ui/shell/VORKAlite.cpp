@@ -1,5 +1,6 @@
 #include "ui/shell/VORKAlite.h"
 
+#include "ui/shell/Deutsch.h"
 #include "ui/shell/Fehlerbehandlung.h"
 #include "ui/shell/Modales.h"
 
@@ -17,6 +18,7 @@ VORKAlite::VORKAlite(int& argc, char** argv)
     // Lets the desktop match the windows with the installed entry and its icon.
     setDesktopFileName(u"de.vorkalite.VORKAlite"_s);
     setWindowIcon(QIcon(u":/vorkalite.png"_s));
+    DeutschEinrichten(*this);
 }
 
 void VORKAlite::Starten(const QStringList& argumente) {
