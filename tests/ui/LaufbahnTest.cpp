@@ -80,7 +80,12 @@ TEST_F(Laufbahn, VorDemErstenBetretenStehenDieEntwurfswerte) {
 TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
     betreten(4);
     ASSERT_EQ(liste->Zeilen(), 12);
-    EXPECT_EQ(ort(liste), QRect(39, ListenOben, 460, 12 * 20 + 2));
+    // The subject column fits the longest name («Katholische Religionslehre» in bold does not fit
+    // 220 pixels); the half-year columns move right.
+    const int b = fachspalteBreiter();
+    EXPECT_GT(b, 0);
+    EXPECT_EQ(ort(liste), QRect(39, ListenOben, 460 + b, 12 * 20 + 2));
+    EXPECT_EQ(liste->ZellenRechteck(0, 0).width(), 220 + b);
     EXPECT_EQ(liste->font().pixelSize(), 13);
     // German locale: the decimal comma.
     EXPECT_EQ(stunden(), (QStringList{u"103,0"_s, u"35,0"_s, u"34,0"_s, u"34,0"_s}));
@@ -88,31 +93,33 @@ TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
     const Stundenzeile& z = *seite->Stunden;
     EXPECT_EQ(ort(z.StaticStunden), QRect(53, 518, 100, 24));
     EXPECT_EQ(z.StaticStunden->text(), u"Stundenzahl"_s);
-    EXPECT_EQ(ort(z.EditStundenAlle), QRect(177, 518, 80, 24));
+    EXPECT_EQ(ort(z.EditStundenAlle), QRect(177 + b, 518, 80, 24));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ort(z.EditStunden[i]), QRect(260 + 80 * i, 518, 79, 24));
+        EXPECT_EQ(ort(z.EditStunden[i]), QRect(260 + b + 80 * i, 518, 79, 24));
         EXPECT_TRUE(z.EditStunden[i]->isReadOnly());
     }
     // Task fields: D E F KU | GE SW | M BI CH.
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->LBSeparator->Separator[k]), QRect(39, ListenOben + 20 * unter[k], 460, 2));
+        EXPECT_EQ(ort(seite->LBSeparator->Separator[k]), QRect(39, ListenOben + 20 * unter[k], 460 + b, 2));
     EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
 }
 
 TEST_F(Laufbahn, KnoepfeUeberDemRaster) {
     betreten(4);
-    EXPECT_EQ(ort(seite->BevFach), QRect(39, 250, 160, 22));
+    const int b = fachspalteBreiter();
+    EXPECT_EQ(ort(seite->BevFach), QRect(39, 250, 160 + b, 22));
     EXPECT_EQ(seite->BevFach->text(), u"Fach"_s);
-    EXPECT_EQ(ort(seite->Klausurbutton), QRect(199, 250, 60, 22));
+    EXPECT_EQ(ort(seite->Klausurbutton), QRect(199 + b, 250, 60, 22));
     EXPECT_TRUE(seite->Klausurbutton->isCheckable());
     const QStringList koepfe = {u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s};
     for (int n = 0; n < 6; ++n) {
-        EXPECT_EQ(ort(seite->BevHalbjahr[n]), QRect(259 + 40 * n, 250, 40, 22));
+        EXPECT_EQ(ort(seite->BevHalbjahr[n]), QRect(259 + b + 40 * n, 250, 40, 22));
         EXPECT_EQ(seite->BevHalbjahr[n]->text(), koepfe.at(n));
         EXPECT_TRUE(seite->BevHalbjahr[n]->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
-    EXPECT_EQ(ort(seite->PruefungQualifikation), QRect(510, 250, 300, 400));
+    EXPECT_EQ(ort(seite->PruefungQualifikation), QRect(510 + b, 250, 300 - b, 400));
+    EXPECT_EQ(ort(seite->Text8), QRect(510 + b, 170, 300 - b, 70));
 }
 
 TEST_F(Laufbahn, EinKlickSchaltetDenKursAusUndWiederAnUndBehaeltSeineMarken) {
@@ -195,7 +202,7 @@ TEST_F(Laufbahn, DiePaletteStehtNebenDemFachknopfUndRichtetSichNachIhrenZeilen) 
     palette([&](FaecherPalette& p) {
         EXPECT_EQ(p.windowTitle(), u"Fächerauswahl"_s);
         EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160, 0));
+        EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160 + fachspalteBreiter(), 0));
         // 26 subjects of the upper school: three rows.
         EXPECT_EQ(p.ListBoxFaecher->Zeilen(), 3);
         EXPECT_EQ(p.ListBoxFaecher->geometry(), QRect(0, 0, 360, 62));

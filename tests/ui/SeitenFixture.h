@@ -11,10 +11,12 @@
 #include "ui/wizard/Zellenliste.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -61,15 +63,36 @@ protected:
         ASSERT_EQ(fenster->Phasen->currentIndex(), seite);
     }
 
-    // The panel's messages with their colours, gaps left out.
+    // The panel's messages as the student reads them, with their colours, gaps left out.
     static std::vector<Meldung> meldungen(const Prueftextfeld* panel) {
         std::vector<Meldung> m;
         for (QTextBlock b = panel->document()->begin(); b.isValid(); b = b.next())
             if (!b.text().isEmpty())
-                m.push_back(
-                    {b.text(), b.begin().fragment().charFormat().foreground().color().rgb() & 0xFFFFFF});
+                m.push_back({sichtbar(b.text()),
+                             b.begin().fragment().charFormat().foreground().color().rgb() & 0xFFFFFF});
         return m;
     }
+
+    // How much wider than the layout the columns of subject names are on the bundled catalogue,
+    // from its longest names in the lists' font, Arial 13 pixels, with 5 pixels free after them:
+    // bold at x 55 of the career's subject column of 220, plain at x 4 of the exam list's name
+    // column of 160.
+    static int laengsterName(bool fett) {
+        QFont schrift(QStringLiteral("Arial"));
+        schrift.setPixelSize(13);
+        schrift.setBold(fett);
+        const QFontMetrics masse(schrift);
+        int breite = 0;
+        for (const char16_t* name :
+             {u"Evangelische Religionslehre", u"Katholische Religionslehre", u"Vertiefungskurs Mathematik"})
+            breite = std::max(breite, masse.horizontalAdvance(QString::fromUtf16(name)));
+        return breite;
+    }
+    static int fachspalteBreiter() { return std::max(0, 55 + laengsterName(true) + 5 - 220); }
+    static int namensspalteBreiter() { return std::max(0, 4 + laengsterName(false) + 5 - 160); }
+
+    // Without the invisible joiners that keep half-year codes on one line.
+    static QString sichtbar(QString text) { return text.remove(QChar(0x2060)); }
 
     static QRect ort(const QWidget* w) {
         return static_cast<const Seite*>(w->parentWidget())->FensterRechteck(w);

@@ -15,14 +15,15 @@ constexpr int Hoehe = 24;
 
 } // namespace
 
-Stundenzeile::Stundenzeile(Seite& seite, int oben) : QObject(&seite), zSeite(seite), zOben(oben) {
+Stundenzeile::Stundenzeile(Seite& seite, int oben, int versatz)
+    : QObject(&seite), zSeite(seite), zOben(oben) {
     StaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
     StaticStunden->setFont(Schriften::Arial(13));
     StaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zTeile.push_back(StaticStunden);
-    EditStundenAlle = Feld(177, 80, u"102"_s);
+    EditStundenAlle = Feld(177 + versatz, 80, u"102"_s);
     for (int i = 0; i < 3; ++i)
-        EditStunden[i] = Feld(260 + 80 * i, 79, u"34"_s);
+        EditStunden[i] = Feld(260 + versatz + 80 * i, 79, u"34"_s);
 }
 
 QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text) {

@@ -17,7 +17,8 @@ class Stundenzeile final : public QObject {
     Q_OBJECT
 
 public:
-    Stundenzeile(Seite& seite, int oben);
+    // `versatz`: how far right of the layout the half-year columns stand.
+    Stundenzeile(Seite& seite, int oben, int versatz);
 
     // Moves the row to `oben` (window coordinates) and shows the hours.
     void Anzeigen(int oben, const Stundenstatistik& stunden);
