@@ -249,20 +249,4 @@ TEST_F(Laufbahn, DreiFaecherMehrSchiebenDieStundenzeile60PixelNachUnten) {
     EXPECT_EQ(stundenOben(), vorher + 60);
 }
 
-TEST(Stundentext, MusterMitEinerNachkommastelleOhneFuehrendeNull) {
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
-    struct Fall {
-        double wert;
-        const char16_t* de;
-        const char16_t* en;
-    };
-    for (const Fall& f : {Fall{34, u"34,0", u"34.0"}, Fall{34.5, u"34,5", u"34.5"}, Fall{0.5, u",5", u".5"},
-                          Fall{0, u",0", u".0"}, Fall{33.33, u"33,3", u"33.3"},
-                          Fall{1234.5, u"1234,5", u"1234.5"}, Fall{-0.5, u"-,5", u"-.5"}}) {
-        EXPECT_EQ(Stundentext(f.wert, deutsch), QString::fromUtf16(f.de)) << f.wert;
-        EXPECT_EQ(Stundentext(f.wert, englisch), QString::fromUtf16(f.en)) << f.wert;
-    }
-}
-
 } // namespace

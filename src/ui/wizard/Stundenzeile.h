@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QObject>
 #include <array>
 #include <vector>
@@ -35,7 +34,3 @@ private:
     std::vector<QWidget*> zTeile;
     int zOben;
 };
-
-// A number in the pattern "###.0" with the locale's decimal separator: one decimal place, no
-// leading zero and no grouping (German: «34,0», «,5»).
-QString Stundentext(double wert, const QLocale& locale = QLocale());
