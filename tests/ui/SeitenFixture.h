@@ -3,6 +3,7 @@
 #include "config/Daten.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
+#include "support/DemoSpalten.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/wizard/Assistentneu.h"
@@ -11,12 +12,10 @@
 #include "ui/wizard/Zellenliste.h"
 
 #include <QFile>
-#include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -73,23 +72,8 @@ protected:
         return m;
     }
 
-    // How much wider than the layout the columns of subject names are on the bundled catalogue,
-    // from its longest names in the lists' font, Arial 13 pixels, with 5 pixels free after them:
-    // bold at x 55 of the career's subject column of 220, plain at x 4 of the exam list's name
-    // column of 160.
-    static int laengsterName(bool fett) {
-        QFont schrift(QStringLiteral("Arial"));
-        schrift.setPixelSize(13);
-        schrift.setBold(fett);
-        const QFontMetrics masse(schrift);
-        int breite = 0;
-        for (const char16_t* name :
-             {u"Evangelische Religionslehre", u"Katholische Religionslehre", u"Vertiefungskurs Mathematik"})
-            breite = std::max(breite, masse.horizontalAdvance(QString::fromUtf16(name)));
-        return breite;
-    }
-    static int fachspalteBreiter() { return std::max(0, 55 + laengsterName(true) + 5 - 220); }
-    static int namensspalteBreiter() { return std::max(0, 4 + laengsterName(false) + 5 - 160); }
+    static int fachspalteBreiter() { return demospalten::fachspalteBreiter(); }
+    static int namensspalteBreiter() { return demospalten::namensspalteBreiter(); }
 
     // Without the invisible joiners that keep half-year codes on one line.
     static QString sichtbar(QString text) { return text.remove(QChar(0x2060)); }
