@@ -9,6 +9,7 @@
 #include "rules/Pruefliste.h"
 #include "rules/Rasterspeicher.h"
 #include "student/WahlDatei.h"
+#include "tools/Dateigrund.h"
 
 #include <QFile>
 #include <QThread>
@@ -54,7 +55,7 @@ private:
     void auswerten(const QString& pfad, Uebersichtszeile& z) {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
-            z.lesefehler = u"Die Datei kann nicht gelesen werden: %1"_s.arg(datei.errorString());
+            z.lesefehler = u"Die Datei kann nicht gelesen werden: %1"_s.arg(LesegrundVon(pfad, datei));
             return;
         }
         const WahlDatei w = WahlDateiLesen(datei.readAll(), zKatalog);
