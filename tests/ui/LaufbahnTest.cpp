@@ -148,7 +148,7 @@ TEST_F(Laufbahn, EinNichtErlaubtesHalbjahrWirdAbgelehntUndDochGeprueft) {
     // Behind the page's back: the panel shows it only if the refusal still refreshes.
     fach(u"D"_s)->KursAus(1);
     klickKurs(u"LI"_s, 1);
-    EXPECT_EQ(dialoge.warnungen,
+    EXPECT_EQ(dialoge.Warnungen(),
               QStringList{u"Das Fach Literatur kann in diesem Halbjahr nicht gewählt werden."_s});
     EXPECT_FALSE(fach(u"LI"_s)->KursVorhanden(1));
     EXPECT_TRUE(schueler().istGeaendert);
@@ -185,7 +185,7 @@ TEST_F(Laufbahn, DieFachspalteTutNichts) {
     betreten(4);
     klick(liste, reihe(u"D"_s), 0);
     EXPECT_FALSE(schueler().istGeaendert);
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
 }
 
 TEST_F(Laufbahn, OhneFaecherIstDieListeZweiHochUndDieStundenStehenDarunter) {

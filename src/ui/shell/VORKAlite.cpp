@@ -23,6 +23,7 @@ VORKAlite::VORKAlite(int& argc, char** argv)
 
 void VORKAlite::Starten(const QStringList& argumente) {
     const QString datei = argumente.value(0);
+    zDokumentErhalten = false;
     QTimer::singleShot(0, this, [this, datei] {
         // A desktop may have handed the document over as an open event in the meantime.
         if (!datei.isEmpty() || !zDokumentErhalten)
