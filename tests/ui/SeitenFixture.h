@@ -37,8 +37,9 @@ protected:
     };
 
     void SetUp() override {
-        if (!QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
-            GTEST_SKIP() << "the demo configuration is built by the demo_config target";
+        // Built by the demo_config target; without it these tests would test nothing.
+        ASSERT_TRUE(QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
+            << "Die Demo-Konfiguration fehlt: " << VORKA_DEMO_EINZEL;
         ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
         Daten::Laden();
         fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
