@@ -23,7 +23,7 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "
 cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_output_tests vorka_tool_tests vorka_fuzz_seeds
 # The windows are not built here; their placeholders (…_NOT_BUILT) are left out by the pattern.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    LSAN_OPTIONS=suppressions="$PWD/scripts/lsan-unterdrueckungen.txt" QT_QPA_PLATFORM=offscreen \
+    QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/asan --output-on-failure -j"$jobs" -R '^[A-Za-z]+\.' --no-tests=error
 
 echo "== fuzzers, ${fuzz_seconds} s each"
