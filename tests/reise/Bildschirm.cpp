@@ -1,9 +1,11 @@
 #include "reise/Bildschirm.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QThread>
 #include <algorithm>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -61,8 +63,23 @@ void Bildschirm::Pruefen(const QString& was) const {
 QString Bildschirm::Ausgabe() const {
     if (!zProgramm)
         return {};
-    const QString text = QString::fromUtf8(zProgramm->readAllStandardError()).trimmed();
-    return text.isEmpty() ? QString() : u"\nDas Programm schrieb:\n"_s + text;
+    // Without an event loop the output stays in the pipe until it is waited for.
+    zProgramm->waitForReadyRead(200);
+    const QString text = QString::fromUtf8(zProgramm->readAll()).trimmed();
+    return Rechenzeit() + (text.isEmpty() ? QString() : u"\nDas Programm schrieb:\n"_s + text);
+}
+
+// Whether a program that shows nothing is stuck or starved on a loaded machine: the processor
+// time it has had (fields 14 and 15 of /proc/PID/stat, in clock ticks).
+QString Bildschirm::Rechenzeit() const {
+    QFile stat(u"/proc/%1/stat"_s.arg(zProgramm->processId()));
+    if (zProgramm->state() != QProcess::Running || !stat.open(QIODevice::ReadOnly))
+        return {};
+    const QList<QByteArray> felder = stat.readAll().split(' ');
+    if (felder.size() < 15)
+        return {};
+    const double sekunden = (felder.at(13).toDouble() + felder.at(14).toDouble()) / sysconf(_SC_CLK_TCK);
+    return u"\nDas Programm läuft und hatte bisher %1 s Rechenzeit."_s.arg(sekunden, 0, 'f', 1);
 }
 
 QString Bildschirm::Xdotool(const QStringList& argumente) const {
@@ -76,6 +93,11 @@ QString Bildschirm::Xdotool(const QStringList& argumente) const {
         p.waitForFinished();
         throw Reisefehler(u"xdotool antwortet nicht: "_s + argumente.join(u' '));
     }
+    // «search» ends with 1 when nothing matches; anything on the error output is a real fault,
+    // such as a display that cannot be reached.
+    const QString fehler = QString::fromUtf8(p.readAllStandardError()).trimmed();
+    if (!fehler.isEmpty())
+        throw Reisefehler(u"xdotool %1: %2"_s.arg(argumente.join(u' '), fehler));
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 

@@ -62,6 +62,7 @@ private:
     void Pruefen(const QString& was) const;
     // What the program wrote on its error output, for the message of a failed step.
     QString Ausgabe() const;
+    QString Rechenzeit() const;
 
     QDeadlineTimer zWache;
     QProcess zServer;

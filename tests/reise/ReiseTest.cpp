@@ -1,6 +1,6 @@
 #include "output/SmtpsTestserver.h"
 #include "reise/Bildschirm.h"
-#include "support/DemoSpalten.h"
+#include "support/Spaltenbreiten.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,6 +54,7 @@ public:
         QDir(home).mkpath(u".laufzeit"_s);
         QFile::setPermissions(home + u"/.laufzeit"_s, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         zProzess.setProcessEnvironment(u);
+        zProzess.setProcessChannelMode(QProcess::MergedChannels);
         zProzess.setWorkingDirectory(home);
         zProzess.start(binaer, argumente);
         if (!zProzess.waitForStarted(10000))
@@ -106,6 +107,7 @@ public:
         return zFenster.ort.topLeft() + QPoint(x, y + zFenster.ort.height() - AssistentHoehe);
     }
     void Klick(int x, int y) const { zSchirm.Klick(Ort(x, y)); }
+    void Klick(QPoint wo) const { Klick(wo.x(), wo.y()); }
     // The next page, by the tab panel's own key.
     void NaechsteSeite() const {
         zSchirm.Fokus(zFenster);
@@ -127,35 +129,88 @@ void NeuesFensterWeg(const Bildschirm& schirm, const QString& was) {
     schirm.WartenBisWeg(was, [](const Fenster& f) { return f.name != Assistent; });
 }
 
-// Fächerwahl: the grid of ten codes a row at 39, 250, cells of 40 × 20 inside a one-pixel frame,
-// in the catalogue's order D E F L S KU MU GE EK SW / PA PL M BI CH PH IF KR ER SP / VD VM VE.
-void FaecherWaehlen(const Assistentfenster& a) {
-    const std::pair<int, int> zellen[] = {{0, 0}, {0, 1}, {0, 2}, {0, 5}, {0, 7}, {0, 9},
-                                          {1, 2}, {1, 3}, {1, 4}, {1, 7}, {1, 9}, {2, 1}};
-    for (const auto& [reihe, spalte] : zellen)
-        a.Klick(39 + 1 + 40 * spalte + 20, 250 + 1 + 20 * reihe + 10);
+QJsonObject Dump(const QStringList& argumente) {
+    QProcess werkzeug;
+    werkzeug.start(QString::fromUtf8(VORKA_TOOL_PATH), QStringList{u"dump"_s} + argumente);
+    if (!werkzeug.waitForFinished(30000) || werkzeug.exitCode() != 0)
+        throw Reisefehler(u"vorka-tool dump %1: %2"_s.arg(
+            argumente.join(u' '), QString::fromUtf8(werkzeug.readAllStandardError())));
+    return QJsonDocument::fromJson(werkzeug.readAllStandardOutput()).object();
 }
 
-// The career's rows, in the catalogue's order.
-const QStringList Faecher = {u"D"_s, u"E"_s,  u"F"_s,  u"KU"_s, u"GE"_s, u"SW"_s,
-                             u"M"_s, u"BI"_s, u"CH"_s, u"KR"_s, u"SP"_s, u"VM"_s};
-int Zeile(const QString& fach) {
-    return static_cast<int>(Faecher.indexOf(fach));
+QStringList Kommaliste(const QJsonValue& menge) {
+    return menge.toString().split(u',', Qt::SkipEmptyParts);
 }
 
-// Klausuren: the list at 40, 250; the box column after the code (40) and the name column.
-void KlausurenAnkreuzen(const Assistentfenster& a) {
-    const int kasten = 40 + 1 + 40 + 160 + demospalten::namensspalteBreiter() + 15;
+// The subjects the student picks, and where the pages show them: read from the demo school's
+// catalogue with vorka-tool, so the journey follows the catalogue as it grows.
+class Reiseplan {
+public:
+    inline static const QStringList Gewaehlt = {u"D"_s, u"E"_s,  u"F"_s,  u"KU"_s, u"GE"_s, u"SW"_s,
+                                                u"M"_s, u"BI"_s, u"CH"_s, u"KR"_s, u"SP"_s, u"VM"_s};
+
+    explicit Reiseplan(const QJsonObject& konfiguration) {
+        const QJsonObject katalog = konfiguration[u"APODaten"_s].toObject();
+        const QStringList ef1 = Kommaliste(katalog[u"zHalbjahre"_s][1][u"erlaubteFaecher"_s]);
+        QStringList version;
+        for (const QJsonValue g : katalog[u"APO"_s][0][u"zBasisFachgruppen"_s].toArray())
+            if (g[u"Bezeichnung"_s].toString() == u"alle Fächer"_s)
+                version = Kommaliste(g[u"Faecher"_s]);
+        for (const QJsonValue f : katalog[u"zFaecher"_s].toArray()) {
+            const QString k = f[u"Kuerzel"_s].toString();
+            zNamen << f[u"Bezeichnung"_s].toString();
+            if (ef1.contains(k) && version.contains(k))
+                zGitter << k;
+            if (Gewaehlt.contains(k))
+                zLaufbahn << k;
+        }
+    }
+
+    const QStringList& Laufbahn() const { return zLaufbahn; }
+    // The career's rows on pages "Klausuren", "Abiturfächer" and "Laufbahn": the catalogue's order.
+    int Zeile(const QString& fach) const { return static_cast<int>(zLaufbahn.indexOf(fach)); }
+
+    // Fächerwahl: the codes allowed in EF.1, ten a row in the catalogue's order, at 39, 250 in
+    // cells of 40 × 20 inside a one-pixel frame.
+    QPoint Gitterzelle(const QString& fach) const {
+        const int i = static_cast<int>(zGitter.indexOf(fach));
+        if (i < 0)
+            throw Reisefehler(u"%1 steht nicht im Gitter der Fächerwahl"_s.arg(fach));
+        return {39 + 1 + 40 * (i % 10) + 20, 250 + 1 + 20 * (i / 10) + 10};
+    }
+    // Klausuren: the list at 40, 250; the box column after the code (40) and the name column.
+    QPoint Klausurkasten(const QString& fach) const {
+        return {40 + 1 + 40 + 160 + spaltenbreiten::namensspalteBreiter(zNamen) + 15,
+                250 + 1 + 20 * Zeile(fach) + 10};
+    }
+    // Abiturfächer: the list at 39, 250.
+    QPoint Abiturfach(const QString& fach) const { return {39 + 100, 250 + 1 + 20 * Zeile(fach) + 10}; }
+    // Laufbahn: the grid at 39, 274; the half-year's column right of the subject column.
+    QPoint Kurs(const QString& fach, int halbjahr) const {
+        return {39 + 1 + 220 + spaltenbreiten::fachspalteBreiter(zNamen) + 40 * (halbjahr - 1) + 20,
+                274 + 1 + 20 * Zeile(fach) + 10};
+    }
+
+private:
+    QStringList zNamen, zGitter, zLaufbahn;
+};
+
+void FaecherWaehlen(const Assistentfenster& a, const Reiseplan& plan) {
+    for (const QString& fach : Reiseplan::Gewaehlt)
+        a.Klick(plan.Gitterzelle(fach));
+}
+
+void KlausurenAnkreuzen(const Assistentfenster& a, const Reiseplan& plan) {
     for (const QString& fach : {u"D"_s, u"E"_s, u"GE"_s, u"M"_s, u"BI"_s})
-        a.Klick(kasten, 250 + 1 + 20 * Zeile(fach) + 10);
+        a.Klick(plan.Klausurkasten(fach));
 }
 
-// Abiturfächer: a click on the subject opens its menu of markings, answered by keys: the n-th
-// item. M, E, D and BI are offered all four Abitur subjects.
-void AbiturfaecherWaehlen(const Bildschirm& schirm, const Assistentfenster& a) {
+// A click on the subject opens its menu of markings, answered by keys: the n-th item. M, E, D
+// and BI are offered all four Abitur subjects.
+void AbiturfaecherWaehlen(const Bildschirm& schirm, const Assistentfenster& a, const Reiseplan& plan) {
     const std::pair<QString, int> wahl[] = {{u"M"_s, 1}, {u"E"_s, 2}, {u"D"_s, 3}, {u"BI"_s, 4}};
     for (const auto& [fach, eintrag] : wahl) {
-        a.Klick(39 + 100, 250 + 1 + 20 * Zeile(fach) + 10);
+        a.Klick(plan.Abiturfach(fach));
         NeuesFenster(schirm, u"das Menü der Abiturfächer für "_s + fach);
         QStringList tasten;
         for (int i = 0; i < eintrag; ++i)
@@ -165,13 +220,11 @@ void AbiturfaecherWaehlen(const Bildschirm& schirm, const Assistentfenster& a) {
     }
 }
 
-// Laufbahn: the grid at 39, 274; the half-year k's column right of the subject column.
-void KurseAbwaehlen(const Assistentfenster& a) {
-    const int halbjahre = 39 + 1 + 220 + demospalten::fachspalteBreiter();
+void KurseAbwaehlen(const Assistentfenster& a, const Reiseplan& plan) {
     const std::pair<QString, int> kurse[] = {{u"VM"_s, 3}, {u"VM"_s, 4}, {u"VM"_s, 5},
                                              {u"VM"_s, 6}, {u"F"_s, 5},  {u"F"_s, 6}};
     for (const auto& [fach, halbjahr] : kurse)
-        a.Klick(halbjahre + 40 * (halbjahr - 1) + 20, 274 + 1 + 20 * Zeile(fach) + 10);
+        a.Klick(plan.Kurs(fach, halbjahr));
 }
 
 // The save dialog: a real file browser, a path typed into it, Return.
@@ -185,15 +238,6 @@ void SpeichernUnter(const Bildschirm& schirm, const QString& pfad) {
     schirm.Tasten({u"Return"_s});
     schirm.WartenBisWeg(u"der Speicherdialog"_s, [](const Fenster& f) { return f.name == SpeicherDialog; });
     schirm.WartenBis(pfad + u" ist geschrieben"_s, [&] { return QFile::exists(pfad); });
-}
-
-QJsonObject Dump(const QStringList& argumente) {
-    QProcess werkzeug;
-    werkzeug.start(QString::fromUtf8(VORKA_TOOL_PATH), QStringList{u"dump"_s} + argumente);
-    if (!werkzeug.waitForFinished(30000) || werkzeug.exitCode() != 0)
-        throw Reisefehler(u"vorka-tool dump %1: %2"_s.arg(
-            argumente.join(u' '), QString::fromUtf8(werkzeug.readAllStandardError())));
-    return QJsonDocument::fromJson(werkzeug.readAllStandardOutput()).object();
 }
 
 int MarkierungsID(const QJsonObject& konfiguration, const QString& name) {
@@ -216,7 +260,7 @@ bool Markiert(const QString& menge, int id) {
 }
 
 // The choice file holds what was clicked.
-void WahlPruefen(const QJsonObject& wahl, int klausur) {
+void WahlPruefen(const QJsonObject& wahl, const Reiseplan& plan, int klausur) {
     const QJsonObject s = wahl[u"derSchueler"_s].toObject();
     EXPECT_EQ(s[u"Basis"_s][u"Name"_s].toString(), u"Becker"_s);
     EXPECT_EQ(s[u"Basis"_s][u"Vorname"_s].toString(), u"Anna"_s);
@@ -224,7 +268,7 @@ void WahlPruefen(const QJsonObject& wahl, int klausur) {
     QStringList faecher;
     for (const QJsonValue f : laufbahn)
         faecher << f[u"Fachkuerzel"_s].toString();
-    EXPECT_EQ(faecher, Faecher);
+    EXPECT_EQ(faecher, plan.Laufbahn());
     const std::pair<QString, int> abitur[] = {{u"M"_s, 1}, {u"E"_s, 2}, {u"D"_s, 3}, {u"BI"_s, 4}};
     for (const auto& [fach, nummer] : abitur)
         EXPECT_TRUE(Markiert(FachIn(laufbahn, fach)[u"Fachmarkierung"_s].toString(), nummer))
@@ -268,6 +312,8 @@ TEST_F(Reise, EineSchuelerinWaehltSpeichertVersendetDrucktUndEinZweiterStartFrag
     try {
         Bildschirm schirm{QDeadlineTimer(WacheMs)};
 
+        const Reiseplan plan(Dump({konfiguration}));
+
         // 1. The program on a copy of the demo school, named on its command line.
         Programm programm(schirm, home, QStringLiteral(VORKA_PROGRAMM), {konfiguration});
         schirm.Beobachten(&programm.Prozess());
@@ -277,13 +323,13 @@ TEST_F(Reise, EineSchuelerinWaehltSpeichertVersendetDrucktUndEinZweiterStartFrag
 
         // 2. The pages, one after the other.
         a.NaechsteSeite();
-        FaecherWaehlen(a);
+        FaecherWaehlen(a, plan);
         a.NaechsteSeite();
-        KlausurenAnkreuzen(a);
+        KlausurenAnkreuzen(a, plan);
         a.NaechsteSeite();
-        AbiturfaecherWaehlen(schirm, a);
+        AbiturfaecherWaehlen(schirm, a, plan);
         a.NaechsteSeite();
-        KurseAbwaehlen(a);
+        KurseAbwaehlen(a, plan);
         a.NaechsteSeite();
 
         // 3. "Speichern" through the real save dialog.
@@ -341,7 +387,7 @@ TEST_F(Reise, EineSchuelerinWaehltSpeichertVersendetDrucktUndEinZweiterStartFrag
         // 8. From outside: the choice file, the rewritten configuration, the mail, the plan.
         const QJsonObject einzel = Dump({konfiguration});
         const QJsonObject gespeichert = Dump({u"--config"_s, konfiguration, wahl});
-        WahlPruefen(gespeichert, MarkierungsID(einzel, u"Klausurkurs"_s));
+        WahlPruefen(gespeichert, plan, MarkierungsID(einzel, u"Klausurkurs"_s));
         EXPECT_FALSE(einzel[u"mitListe"_s].toBool());
         EXPECT_EQ(einzel[u"derSchueler"_s][u"Laufbahn"_s], gespeichert[u"derSchueler"_s][u"Laufbahn"_s]);
 
@@ -359,10 +405,11 @@ TEST_F(Reise, EineSchuelerinWaehltSpeichertVersendetDrucktUndEinZweiterStartFrag
         QProcess text;
         text.start(QString::fromUtf8(VORKA_PDFTOTEXT), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
         ASSERT_TRUE(text.waitForFinished(30000));
-        const QString plan = QString::fromUtf8(text.readAllStandardOutput());
+        const QString gedruckt = QString::fromUtf8(text.readAllStandardOutput());
         for (const QString& gesucht : {u"Laufbahnplanung für Becker, Anna"_s, u"Deutsch"_s, u"Mathematik"_s,
                                        u"Biologie"_s, u"Vertiefungskurs Mathematik"_s, u"106,0"_s})
-            EXPECT_TRUE(plan.contains(gesucht)) << gesucht.toStdString() << "\n" << plan.toStdString();
+            EXPECT_TRUE(gedruckt.contains(gesucht)) << gesucht.toStdString() << "\n"
+                                                    << gedruckt.toStdString();
     } catch (const Reisefehler& fehler) {
         FAIL() << fehler.what();
     }

@@ -3,7 +3,7 @@
 #include "config/Daten.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
-#include "support/DemoSpalten.h"
+#include "support/Spaltenbreiten.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/wizard/Assistentneu.h"
@@ -73,8 +73,15 @@ protected:
         return m;
     }
 
-    static int fachspalteBreiter() { return demospalten::fachspalteBreiter(); }
-    static int namensspalteBreiter() { return demospalten::namensspalteBreiter(); }
+    // How much wider than the layout the lists of subject names are for the bundled catalogue.
+    int fachspalteBreiter() const { return spaltenbreiten::fachspalteBreiter(fachnamen()); }
+    int namensspalteBreiter() const { return spaltenbreiten::namensspalteBreiter(fachnamen()); }
+    QStringList fachnamen() const {
+        QStringList namen;
+        for (int i = 0; i <= katalog().FaecherMax(); ++i)
+            namen << katalog().FachZeigen(i)->Bezeichnung;
+        return namen;
+    }
 
     // Without the invisible joiners that keep half-year codes on one line.
     static QString sichtbar(QString text) { return text.remove(QChar(0x2060)); }
