@@ -85,26 +85,25 @@ Schritt Abbrechen() {
     return [](QWidget* rahmen) { QTest::keyClick(rahmen, Qt::Key_Escape); };
 }
 
+// The two dialogs of the program, as the start-up and "Speichern" ask them.
 Dateidialog Oeffnen(const QString& ordner) {
-    Dateidialog d;
-    d.titel = u"VORKAlite-Datei öffnen"_s;
-    d.hinweis = u"Wo ist die Konfigurationsdatei VORKAlite.vkl?"_s;
-    d.aktion = u"Öffnen"_s;
-    d.abbrechen = u"Abbrechen"_s;
-    d.filter = u"VORKALite-Datei (*.vkl)"_s;
-    d.ordner = ordner;
-    return d;
+    return {.titel = u"VORKAlite-Datei öffnen"_s,
+            .hinweis = u"Wo ist die Konfigurationsdatei VORKAlite.vkl?"_s,
+            .aktion = u"Öffnen"_s,
+            .abbrechen = u"Abbrechen"_s,
+            .filter = u"VORKALite-Datei (*.vkl)"_s,
+            .ordner = ordner,
+            .vorschlag = {}};
 }
 
 Dateidialog Speichern(const QString& ordner) {
-    Dateidialog d;
-    d.titel = u"Wahl-Datei speichern"_s;
-    d.aktion = u"Speichern"_s;
-    d.abbrechen = u"Abbrechen"_s;
-    d.filter = u"VORKAlite-WahlDatei (*.vkw)"_s;
-    d.ordner = ordner;
-    d.vorschlag = u"VORKAlite Mueller,Joerg.vkw"_s;
-    return d;
+    return {.titel = u"Wahl-Datei speichern"_s,
+            .hinweis = {},
+            .aktion = u"Speichern"_s,
+            .abbrechen = u"Abbrechen"_s,
+            .filter = u"VORKAlite-WahlDatei (*.vkw)"_s,
+            .ordner = ordner,
+            .vorschlag = u"VORKAlite Mueller,Joerg.vkw"_s};
 }
 
 void Anlegen(const QString& pfad) {
