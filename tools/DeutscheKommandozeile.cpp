@@ -37,18 +37,21 @@ const std::vector<std::pair<std::regex, std::string>>& Uebersetzungen() {
         {std::regex("^(\\S+) requires (\\S+)$"), "$1 geht nur zusammen mit $2."},
         {std::regex("^(\\S+) excludes (\\S+)$"), "$1 und $2 gehen nicht zusammen."},
         {std::regex("^(\\S+) was given a disallowed flag override$"), "$1 nimmt keinen Wert."},
+        {std::regex("^(\\S+): Value (.*) not in range (\\S+) to (\\S+)$"),
+         "$1: „$2“ liegt nicht zwischen $3 und $4."},
+        {std::regex("^(\\S+): Value (.*) could not be converted.*$"), "$1: „$2“ ist keine Zahl."},
     };
     return t;
 }
 
 std::string Deutsch(const CLI::Error& fehler) {
     const std::string text = fehler.what();
-    // The tool's own validators already speak German: «--student: „-3“ ist …».
-    if (dynamic_cast<const CLI::ValidationError*>(&fehler))
-        return text;
     for (const auto& [muster, deutsch] : Uebersetzungen())
         if (std::regex_match(text, muster))
             return std::regex_replace(text, muster, deutsch);
+    // The tool's own validators already speak German: «--student: „-3“ ist …».
+    if (dynamic_cast<const CLI::ValidationError*>(&fehler))
+        return text;
     return "Dieser Aufruf ist nicht gültig.";
 }
 

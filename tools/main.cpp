@@ -44,6 +44,9 @@ int main(int argc, char** argv) {
     registriereCollect(app);
     registriereCheck(app);
     registriereMark(app);
+    registriereKurse(app);
+    registriereBericht(app);
+    registriereDiff(app);
     DeutscheKommandozeile::BefehleEinrichten(app);
     try {
         app.parse(argc, argv);
@@ -51,7 +54,8 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? ExitOk : ExitEingabe;
     } catch (const Abbruch& a) {
-        fehler(a.meldung);
+        if (!a.meldung.isEmpty())
+            fehler(a.meldung);
         return a.status;
     } catch (const Lesefehler& e) {
         fehler(e.meldung());
