@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit and GUI tests, the
-# engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
-# each fuzzer over a seed corpus of valid files.
+# Installs what is missing, builds everything and runs every test: the unit and GUI tests with the
+# journey through the real program, the engine, output and tool tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a bounded run of each fuzzer over a seed corpus of valid
+# files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,11 +19,12 @@ cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs"
 echo "-- the year-group report as Chromium rendered it: build/ci/tests/bericht-im-browser/ (bericht.png, dom.html)"
 
-echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_GUI=OFF \
-    -DVORKA_BUILD_BENCH=OFF
-cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_fuzz_seeds
+echo "== engine, output and tool tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_BENCH=OFF
+cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_output_tests vorka_tool_tests vorka_fuzz_seeds
+# The windows are not built here; their placeholders (…_NOT_BUILT) are left out by the pattern.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/asan --output-on-failure -j"$jobs" -R '^[A-Za-z]+\.' --no-tests=error
 
 echo "== fuzzers, ${fuzz_seconds} s each"

@@ -1,6 +1,7 @@
 #include "tools/Ausgabedatei.h"
 
 #include "tools/Befehle.h"
+#include "tools/Dateigrund.h"
 #include "tools/Eingaben.h"
 
 #include <QFileInfo>
@@ -20,6 +21,6 @@ void AusgabedateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
                       u"andere Ausgabedatei angeben."_s.arg(pfad)};
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
-        throw Abbruch{ExitEingabe,
-                      u"Die Datei %1 kann nicht geschrieben werden: %2"_s.arg(pfad, datei.errorString())};
+        throw Abbruch{ExitEingabe, u"Die Datei %1 kann nicht geschrieben werden: %2"_s.arg(
+                                       pfad, SchreibgrundVon(pfad, datei))};
 }

@@ -1,4 +1,5 @@
 #include "tools/Befehle.h"
+#include "tools/DeutscheKommandozeile.h"
 
 #include "core/BinaryStream.h"
 #include "rules/Konfigurationsfehler.h"
@@ -18,31 +19,15 @@ namespace {
 void fehler(const QString& meldung) {
     std::fprintf(stderr, "vorka-tool: %s\n", meldung.toUtf8().constData());
 }
-// CLI11 writes its own headings in English; the tool speaks German throughout. Subcommands take
-// the help flag and the formatter from the application, so this comes before they are added.
-void deutscheHilfe(CLI::App& app) {
-    app.option_defaults()->group("Optionen");
-    app.set_help_flag("-h,--help", "Diese Hilfe anzeigen und beenden");
-    const auto formatter = app.get_formatter();
-    formatter->label("Usage", "Aufruf");
-    formatter->label("OPTIONS", "OPTIONEN");
-    formatter->label("SUBCOMMAND", "BEFEHL");
-    formatter->label("SUBCOMMANDS", "BEFEHLE");
-    formatter->label("REQUIRED", "PFLICHT");
-    formatter->label("Positionals", "Argumente");
-    formatter->label("TEXT", "TEXT");
-    formatter->label("INT", "ZAHL");
-    formatter->label("UINT", "ZAHL");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication anwendung(argc, argv);
     Pruefungen::Init();
     CLI::App app{"vorka-tool: Konfigurationsdateien und Wahldateien von VORKAlite bearbeiten"};
+    app.name("vorka-tool");
     app.require_subcommand(1);
-    deutscheHilfe(app);
+    DeutscheKommandozeile::Einrichten(app);
     registriereDump(app);
     registriereBuild(app);
     registriereDecompile(app);
@@ -52,8 +37,7 @@ int main(int argc, char** argv) {
     registriereKurse(app);
     registriereBericht(app);
     registriereDiff(app);
-    for (CLI::App* befehl : app.get_subcommands({}))
-        befehl->group("Befehle");
+    DeutscheKommandozeile::BefehleEinrichten(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -173,6 +173,7 @@ Oeffnen Geoeffnet(const QString& datei) {
     case Eingabedatei::Problem::ZuGross:
         return Oeffnen::ZuGross;
     case Eingabedatei::Problem::Fehlt:
+    case Eingabedatei::Problem::KeineLeserechte:
     case Eingabedatei::Problem::NichtLesbar:
         return Oeffnen::NichtLesbar;
     }

@@ -22,6 +22,8 @@ Problem artPruefen(const QFileInfo& info) {
         return Problem::KeineDatei;
     if (info.size() > Grenzen::DateiBytes)
         return Problem::ZuGross;
+    if (!info.isReadable())
+        return Problem::KeineLeserechte;
     return Problem::Keins;
 }
 
@@ -32,14 +34,16 @@ QString Eingabedatei::fehler() const {
     case Problem::Keins:
         break;
     case Problem::Fehlt:
-        return u"Die Datei gibt es nicht."_s;
+        return u"Es gibt sie nicht."_s;
     case Problem::Ordner:
-        return u"Das ist ein Ordner, keine Datei."_s;
+        return u"Das ist ein Ordner."_s;
     case Problem::KeineDatei:
         return u"Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät."_s;
     case Problem::ZuGross:
         return u"Die Datei ist größer als %1 MB; so große Dateien liest VORKAlite nicht."_s.arg(
             Hilfsmittel::Zahl(Grenzen::DateiBytes / (1024 * 1024)));
+    case Problem::KeineLeserechte:
+        return u"Die Leseberechtigung fehlt."_s;
     case Problem::NichtLesbar:
         return u"Die Datei lässt sich nicht öffnen oder nicht zu Ende lesen."_s;
     }

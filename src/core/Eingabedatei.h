@@ -7,7 +7,7 @@
 // Only a regular file is read, and only up to Grenzen::DateiBytes: a FIFO would block forever, a
 // device or a huge file would fill the memory.
 struct Eingabedatei {
-    enum class Problem { Keins, Fehlt, Ordner, KeineDatei, ZuGross, NichtLesbar };
+    enum class Problem { Keins, Fehlt, Ordner, KeineDatei, ZuGross, KeineLeserechte, NichtLesbar };
 
     Problem problem = Problem::Keins;
     QByteArray inhalt;
