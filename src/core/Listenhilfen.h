@@ -6,9 +6,10 @@
 
 // Small helpers shared by the record lists.
 
-// Subject abbreviations, names and keywords compare without regard to letter case.
+// Subject abbreviations, names and keywords compare without regard to letter case. Folding the
+// case keeps the length, so texts of different lengths differ.
 inline bool GleichOhneGross(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
 // Takes the element at `von` out of the list and inserts it at `nach` of the shortened list.

@@ -4,6 +4,7 @@
 #include "core/Hilfsmittel.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,8 +38,22 @@ bool Menge::Enthalten(const QString& s) const {
     return zElemente.contains(umrahmt(s), Qt::CaseInsensitive);
 }
 
+// «,n,» is built on the stack: the hours and the marking rules ask this for every course, and
+// digits, the comma and the minus sign have no letter case.
 bool Menge::Enthalten(int n) const {
-    return Enthalten(QString::number(n));
+    char16_t puffer[16];
+    int ende = static_cast<int>(std::size(puffer));
+    puffer[--ende] = u',';
+    long long rest = n < 0 ? -static_cast<long long>(n) : n;
+    do {
+        puffer[--ende] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (n < 0)
+        puffer[--ende] = u'-';
+    puffer[--ende] = u',';
+    return QStringView(zElemente).contains(QStringView(puffer + ende, std::size(puffer) - ende),
+                                           Qt::CaseSensitive);
 }
 
 void Menge::Entnehmen(const QString& s) {
