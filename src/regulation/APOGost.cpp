@@ -73,6 +73,7 @@ void APOGost::SpeichernLite(BinaryWriter& out) const {
 }
 
 void APOGost::BasisFachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
+    zRegelprogramm.verwerfen();
     const QString& name = gruppe->Bezeichnung;
     const Menge* faecher = &gruppe->Faecher;
     if (GleichOhneGross(name, u"alle Fächer"_s))
@@ -97,6 +98,7 @@ const Fachgruppe* APOGost::BasisFachgruppeZeigen(int i) const {
 }
 
 void APOGost::FachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
+    zRegelprogramm.verwerfen();
     zFachgruppen.push_back(std::move(gruppe));
 }
 
@@ -112,10 +114,12 @@ const Fachgruppe* APOGost::FachgruppeZeigenIndex(int i) const {
 }
 
 void APOGost::FachgruppeVerschieben(int von, int nach) {
+    zRegelprogramm.verwerfen();
     Verschieben(zFachgruppen, von, nach);
 }
 
 void APOGost::FachgruppeLoeschen(int i) {
+    zRegelprogramm.verwerfen();
     zFachgruppen.erase(zFachgruppen.begin() + i);
 }
 
@@ -148,6 +152,7 @@ Markierung* APOGost::KursMarkierungZeigen(int i) const {
 }
 
 void APOGost::PrueflistenEintragen(std::unique_ptr<Pruefliste> liste) {
+    zRegelprogramm.verwerfen();
     if (liste->Anzeigen)
         zAllePruefungen.Einfuegen(liste->Id);
     zPruefliste.push_back(std::move(liste));
@@ -172,14 +177,17 @@ int APOGost::PruefIDZeigenByBezeichnung(const QString& name) const {
 }
 
 void APOGost::Prueflisteverschieben(int von, int nach) {
+    zRegelprogramm.verwerfen();
     Verschieben(zPruefliste, von, nach);
 }
 
 void APOGost::PrueflisteLoeschen(int i) {
+    zRegelprogramm.verwerfen();
     zPruefliste.erase(zPruefliste.begin() + i);
 }
 
 void APOGost::MarkListeEintragen(std::unique_ptr<MarkListe> liste) {
+    zRegelprogramm.verwerfen();
     zMarkliste.push_back(std::move(liste));
 }
 
@@ -188,10 +196,12 @@ MarkListe* APOGost::MarklisteZeigen(int i) const {
 }
 
 void APOGost::MarklisteLoeschen(int i) {
+    zRegelprogramm.verwerfen();
     zMarkliste.erase(zMarkliste.begin() + i);
 }
 
 void APOGost::BerechnungAnfuegen(std::unique_ptr<Berechnung> b) {
+    zRegelprogramm.verwerfen();
     zBerechnung.push_back(std::move(b));
 }
 

@@ -1,84 +1,21 @@
-#include "rules/Auswertung.h"
+#include "rules/Textauswertung.h"
 
 #include "regulation/APOGost.h"
 #include "rules/Faecherauswahl.h"
-#include "rules/Konfigurationsfehler.h"
 #include "rules/Kursraster.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "rules/Rasterspeicher.h"
+#include "rules/Schachtelung.h"
 #include "student/Schueler.h"
 
-#include <algorithm>
 #include <bit>
-#include <cmath>
-#include <limits>
 
-using namespace Qt::Literals::StringLiterals;
 using namespace Pruefungen;
-
-const APOGost& VersionVon(const Schueler& schueler) {
-    if (!schueler.AktuelleAPO())
-        throw Konfigurationsfehler(
-            u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
-                schueler.Basis.APOVersion));
-    return *schueler.AktuelleAPO();
-}
 
 namespace {
 
-bool beginntMitZeichen(const QString& s, QChar c) {
-    return !s.isEmpty() && s.front() == c;
-}
-
-// Takes off the first character of s and returns it; the empty text has none.
-QChar erstesZeichenNehmen(QString& s) {
-    if (s.isEmpty())
-        return {};
-    const QChar c = s.front();
-    s.remove(0, 1);
-    return c;
-}
-
-float verknuepfen(QChar op, float links, float rechts) {
-    if (op == u'*')
-        return links * rechts;
-    if (rechts == 0.0f)
-        return 0.0f;
-    const double quotient = static_cast<double>(links) / static_cast<double>(rechts);
-    return static_cast<float>(op == u'/' ? std::round(quotient) : quotient);
-}
-
-bool istMultiplikativ(QChar c) {
-    return c == u'*' || c == u'/' || c == u'\\';
-}
-
-bool istAdditiv(QChar c) {
-    return c == u'+' || c == u'-';
-}
-
-QString nachDoppelpunkt(const QString& s) {
-    const qsizetype i = s.indexOf(u':');
-    return i < 0 ? s : s.mid(i + 1);
-}
-
-// Which of the half-years 0 to 7 a grid requires, as bits; the same test as Menge::Enthalten of
-// each number, without building a text for every one.
-unsigned halbjahrMaske(const Menge& halbjahre) {
-    unsigned maske = 0;
-    const QString& text = halbjahre.Ausgeben();
-    qsizetype start = 0;
-    for (qsizetype ende = text.indexOf(u',', 1); ende >= 0; ende = text.indexOf(u',', start + 1)) {
-        const QStringView element = QStringView(text).mid(start + 1, ende - start - 1);
-        if (element.size() == 1 && element[0] >= u'0' && element[0] <= u'7')
-            maske |= 1u << (element[0].unicode() - u'0');
-        start = ende;
-    }
-    return maske;
-}
-
-// The evaluators of one call share a nesting depth, so a text of a thousand brackets costs a
-// bounded stack whichever evaluator it passes through.
+// Reads the rule text and evaluates it in one go, from the front.
 class Auswerter {
 public:
     Auswerter(const Schueler& schueler, Rasterspeicher* speicher)
@@ -91,16 +28,6 @@ public:
     bool pruefe(QString s);
 
 private:
-    class Ebene {
-    public:
-        explicit Ebene(int& tiefe) : zTiefe(++tiefe) {}
-        ~Ebene() { --zTiefe; }
-        bool zuTief() const { return zTiefe > MaxSchachtelung; }
-
-    private:
-        int& zTiefe;
-    };
-
     Faecherauswahl sekIMenge(const Kursraster& raster) const;
     Faecherauswahl halbjahrMenge(const Kursraster& raster, const std::vector<const FachDaten*>& kandidaten,
                                  int h) const;
@@ -136,7 +63,7 @@ Faecherauswahl Auswerter::fachMenge(const Kursraster& raster) const {
         }
         return ergebnis;
     }
-    const unsigned maske = halbjahrMaske(raster.Halbjahre);
+    const unsigned maske = raster.HalbjahrBits();
     if (maske & (1u << 7))
         return {};
     if (maske == 0)
@@ -180,7 +107,7 @@ Faecherauswahl Auswerter::halbjahrMenge(const Kursraster& raster,
 }
 
 Faecherauswahl Auswerter::menge(QString& s) {
-    const Ebene ebene(zTiefe);
+    const Schachtelungsebene ebene(zTiefe);
     Faecherauswahl ergebnis;
     if (ebene.zuTief())
         return ergebnis;
@@ -191,16 +118,16 @@ Faecherauswahl Auswerter::menge(QString& s) {
             ergebnis.vereinigen(t);
         else
             ergebnis.abziehen(t);
-        if (s.isEmpty() || !istAdditiv(s.front()))
+        if (s.isEmpty() || !IstAdditiv(s.front()))
             return ergebnis;
-        op = erstesZeichenNehmen(s);
+        op = ErstesZeichenNehmen(s);
     }
 }
 
 // A term starts from all subjects of the version and keeps what every factor holds.
 Faecherauswahl Auswerter::mengenTerm(QString& s) {
     Faecherauswahl t = mengenFaktor(s);
-    while (beginntMitZeichen(s, u'*')) {
+    while (BeginntMitZeichen(s, u'*')) {
         s.remove(0, 1);
         t.schnitt(mengenFaktor(s));
     }
@@ -208,7 +135,7 @@ Faecherauswahl Auswerter::mengenTerm(QString& s) {
 }
 
 Faecherauswahl Auswerter::mengenFaktor(QString& s) {
-    if (beginntMitZeichen(s, u'(')) {
+    if (BeginntMitZeichen(s, u'(')) {
         QString teil;
         Eingeklammert(s, teil);
         return menge(teil);
@@ -221,7 +148,7 @@ Faecherauswahl Auswerter::mengenFaktor(QString& s) {
 }
 
 float Auswerter::zahl(QString& s) {
-    const Ebene ebene(zTiefe);
+    const Schachtelungsebene ebene(zTiefe);
     if (ebene.zuTief())
         return 0.0f;
     float gesamt = 0.0f;
@@ -230,9 +157,9 @@ float Auswerter::zahl(QString& s) {
     while (true) {
         const float term = zahlTerm(s, faktor);
         gesamt = (op == u'+') ? gesamt + term : gesamt - term;
-        if (s.isEmpty() || !istAdditiv(s.front()))
+        if (s.isEmpty() || !IstAdditiv(s.front()))
             return gesamt;
-        op = erstesZeichenNehmen(s);
+        op = ErstesZeichenNehmen(s);
     }
 }
 
@@ -241,10 +168,10 @@ float Auswerter::zahlTerm(QString& s, float& faktor) {
     QChar op = u'*';
     while (true) {
         faktor = zahlFaktor(s, faktor);
-        term = verknuepfen(op, term, faktor);
-        if (s.isEmpty() || !istMultiplikativ(s.front()))
+        term = Verknuepfen(op, term, faktor);
+        if (s.isEmpty() || !IstMultiplikativ(s.front()))
             return term;
-        op = erstesZeichenNehmen(s);
+        op = ErstesZeichenNehmen(s);
     }
 }
 
@@ -253,7 +180,7 @@ float Auswerter::zahlTerm(QString& s, float& faktor) {
 float Auswerter::zahlFaktor(QString& s, float vorher) {
     if (WelcheAnweisung(s) != AnwKeine)
         return vorher;
-    if (beginntMitZeichen(s, u'(') || beginntMitZeichen(s, u'[')) {
+    if (BeginntMitZeichen(s, u'(') || BeginntMitZeichen(s, u'[')) {
         const bool istMenge = s.front() == u'[';
         QString teil;
         Eingeklammert(s, teil);
@@ -263,7 +190,7 @@ float Auswerter::zahlFaktor(QString& s, float vorher) {
 }
 
 bool Auswerter::pruefe(QString s) {
-    const Ebene ebene(zTiefe);
+    const Schachtelungsebene ebene(zTiefe);
     if (ebene.zuTief())
         return false;
     if (s.isEmpty())
@@ -320,7 +247,7 @@ bool Auswerter::glieder(QString& s, bool abbruchBei) {
 
 bool Auswerter::mengenVergleich(QString& s) {
     const Faecherauswahl links = menge(s);
-    const QChar vergleich = erstesZeichenNehmen(s);
+    const QChar vergleich = ErstesZeichenNehmen(s);
     const Faecherauswahl rechts = menge(s);
     if (vergleich == u'<')
         return links.teilmengeVon(rechts);
@@ -333,7 +260,7 @@ bool Auswerter::mengenVergleich(QString& s) {
 
 bool Auswerter::zahlenVergleich(QString& s) {
     const int links = Ganzzahl(zahl(s));
-    const QChar vergleich = erstesZeichenNehmen(s);
+    const QChar vergleich = ErstesZeichenNehmen(s);
     const int rechts = Ganzzahl(zahl(s));
     if (vergleich == u'<')
         return links < rechts;
@@ -435,9 +362,9 @@ void Durchlauf::pruefung(const Pruefung& p, QString s) {
         if (!BeginntMit(s, zMarke))
             return;
         zSpringen = false;
-        s = nachDoppelpunkt(s);
-    } else if (beginntMitZeichen(s, u'#')) {
-        s = nachDoppelpunkt(s);
+        s = NachDoppelpunkt(s);
+    } else if (BeginntMitZeichen(s, u'#')) {
+        s = NachDoppelpunkt(s);
     }
     if (!s.isEmpty() && !zAuswerter.pruefe(s))
         fehler(p.ID);
@@ -449,6 +376,8 @@ void Durchlauf::fehler(int nummer) {
 }
 
 } // namespace
+
+namespace Textauswertung {
 
 Menge FachMenge(const Schueler& schueler, const Kursraster& raster) {
     return Auswerter(schueler, nullptr).fachMenge(raster).alsMenge();
@@ -462,17 +391,6 @@ float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
     return Auswerter(schueler, nullptr).zahl(ausdruck);
 }
 
-int Ganzzahl(float x) {
-    if (std::isnan(x))
-        return 0;
-    constexpr double grenze = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(static_cast<double>(x), -grenze, grenze)));
-}
-
-bool BereitsGeprueft(const Schueler& schueler, int liste) {
-    return schueler.Basis.GeprueftMenge.Enthalten(liste);
-}
-
 bool Pruefe(const Schueler& schueler, QString bedingung) {
     return Auswerter(schueler, nullptr).pruefe(std::move(bedingung));
 }
@@ -480,3 +398,5 @@ bool Pruefe(const Schueler& schueler, QString bedingung) {
 void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher) {
     Durchlauf(schueler, laufliste, speicher).laufen();
 }
+
+} // namespace Textauswertung
