@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and GUI tests, the
-# engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
-# each fuzzer over a seed corpus of valid files.
+# engine tests again with a 1 MB stack and under AddressSanitizer and UndefinedBehaviorSanitizer,
+# and a bounded run of each fuzzer over a seed corpus of valid files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -16,6 +16,9 @@ echo "== build and test (warnings are errors)"
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs"
+
+echo "== engine tests with a 1 MB stack (the default stack size on Windows)"
+(ulimit -s 1024 && build/ci/tests/vorka_engine_tests --gtest_brief=1)
 
 echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_GUI=OFF \

@@ -118,19 +118,27 @@ int Uebersetzer::vergleich(QString& s, Bedingungsart art) {
     return neueBedingung({art, zeichen, links, rechts});
 }
 
-int Uebersetzer::menge(QString& s) {
+// Terms joined by "+" and "-", as sets and numbers both read them; nested too deep, no term at
+// all and nothing read.
+template <typename Term, typename Lesen>
+Spanne Uebersetzer::summe(QString& s, std::vector<Term>& ziel, Lesen termLesen) {
     const Schachtelungsebene ebene(zTiefe);
-    std::vector<Mengenterm> terme;
+    std::vector<Term> terme;
     if (!ebene.zuTief()) {
         char16_t op = u'+';
         while (true) {
-            terme.push_back({op, mengenTerm(s)});
+            terme.push_back({op, termLesen(s)});
             if (s.isEmpty() || !IstAdditiv(s.front()))
                 break;
             op = ErstesZeichenNehmen(s).unicode();
         }
     }
-    return anhaengen(zForm.mengen, Mengenausdruck{anhaengen(zForm.mengenterme, terme)});
+    return anhaengen(ziel, terme);
+}
+
+int Uebersetzer::menge(QString& s) {
+    const Spanne terme = summe(s, zForm.mengenterme, [this](QString& t) { return mengenTerm(t); });
+    return anhaengen(zForm.mengen, Mengenausdruck{terme});
 }
 
 Spanne Uebersetzer::mengenTerm(QString& s) {
@@ -152,18 +160,8 @@ Mengenfaktor Uebersetzer::mengenFaktor(QString& s) {
 }
 
 int Uebersetzer::zahl(QString& s) {
-    const Schachtelungsebene ebene(zTiefe);
-    std::vector<Zahlterm> terme;
-    if (!ebene.zuTief()) {
-        char16_t op = u'+';
-        while (true) {
-            terme.push_back({op, zahlTerm(s)});
-            if (s.isEmpty() || !IstAdditiv(s.front()))
-                break;
-            op = ErstesZeichenNehmen(s).unicode();
-        }
-    }
-    return anhaengen(zForm.zahlen, Zahlausdruck{anhaengen(zForm.zahlterme, terme)});
+    const Spanne terme = summe(s, zForm.zahlterme, [this](QString& t) { return zahlTerm(t); });
+    return anhaengen(zForm.zahlen, Zahlausdruck{terme});
 }
 
 Spanne Uebersetzer::zahlTerm(QString& s) {

@@ -30,6 +30,8 @@ private:
     int wennDann(QString& s);
     int glieder(QString& s, Regelform::Bedingungsart art);
     int vergleich(QString& s, Regelform::Bedingungsart art);
+    template <typename Term, typename Lesen>
+    Regelform::Spanne summe(QString& s, std::vector<Term>& ziel, Lesen termLesen);
     Regelform::Spanne mengenTerm(QString& s);
     Regelform::Mengenfaktor mengenFaktor(QString& s);
     Regelform::Spanne zahlTerm(QString& s);

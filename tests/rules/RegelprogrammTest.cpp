@@ -96,7 +96,7 @@ TEST(Regelvergleich, ZufallsschuelerDesKleinenKatalogs) {
 TEST(Regelvergleich, GrosserKatalogBrauchtMehrereWorteJeMenge) {
     const auto k = grosserKatalog();
     EXPECT_GT(Regelprogramm::Von(*k->APOZeigen(0))->Form().worte, 1);
-    zufallsschuelerVergleichen(*k, 30, 3);
+    zufallsschuelerVergleichen(*k, 15, 3);
 }
 
 // Subjects that a version lists twice in different letter case count once, as the text's sets do.

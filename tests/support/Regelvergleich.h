@@ -80,23 +80,28 @@ inline std::vector<Pruefmeldung> aktualisierenMitText(Schueler& s, const Pruefli
     return m;
 }
 
-// The refresh of a panel, and the walk into sets that already hold `fehler` and `geprueft`.
-inline QString lauf(Schueler& s, const Pruefliste& l, const QString& fehler = u","_s,
-                    const QString& geprueft = u","_s) {
-    const auto beide = [&](const std::function<QString()>& f) -> QString {
+// The refresh of a panel, and the walk into sets that already hold a number and a run list
+// (list 310 is then not run again by «PRUEFE?»).
+inline QString lauf(Schueler& s, const Pruefliste& l) {
+    const auto beide = [&](const QString& fehler, const QString& geprueft,
+                           const std::function<QString()>& f) -> QString {
         s.BasisGeaendert = false;
         s.Basis.Fehlermenge.Setzen(fehler);
         s.Basis.GeprueftMenge.Setzen(geprueft);
         const QString e = ergebnis(f);
         return e + u" / "_s + zustand(s);
     };
-    const QString a = beide([&]() -> QString { return meldungen(aktualisierenMitText(s, l)); });
-    const QString b = beide([&]() -> QString { return meldungen(Aktualisieren(s, l)); });
-    const QString c = beide([&]() -> QString {
+    const auto leer = [&](const std::function<QString()>& f) { return beide(u","_s, u","_s, f); };
+    const auto gefuellt = [&](const std::function<QString()>& f) {
+        return beide(u",5500,7,"_s, u",310,"_s, f);
+    };
+    const QString a = leer([&]() -> QString { return meldungen(aktualisierenMitText(s, l)); });
+    const QString b = leer([&]() -> QString { return meldungen(Aktualisieren(s, l)); });
+    const QString c = gefuellt([&]() -> QString {
         Textauswertung::Pruefen(s, l);
         return QString();
     });
-    const QString d = beide([&]() -> QString {
+    const QString d = gefuellt([&]() -> QString {
         Pruefen(s, l);
         return QString();
     });
@@ -142,8 +147,8 @@ inline QString text(const Schueler& s, const QString& t) {
 
 // Every rule of the student's version through the public functions, which use the version's
 // prepared program, against the rules read as text: the conditions of the checks and of the
-// marking lists, the calculations, the marking lists' subject descriptions, and every check list
-// as a run list of its own.
+// marking lists, the calculations, the marking lists' subject descriptions, and the run list of
+// every list that forms a group (the panels' lists among them; they call all others).
 inline QString version(Schueler& s) {
     const APOGost* apo = s.AktuelleAPO();
     if (!apo)
@@ -176,6 +181,8 @@ inline QString version(Schueler& s) {
                         menge([&](QString& r) { return ErmittleMenge(s, r); }));
     }
     for (int l = 0; l <= apo->PruefListenMax(); ++l) {
+        if (!apo->PrueflistenZeigen(l)->Anzeigen)
+            continue;
         const int id = apo->PrueflistenZeigen(l)->Id;
         try {
             u += lauf(s, *Hauptliste(*apo, id));

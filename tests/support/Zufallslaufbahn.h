@@ -102,4 +102,46 @@ inline std::unique_ptr<Schueler> schueler(std::mt19937& rng, const APODatei& k, 
     return s;
 }
 
+// Random edits as a student makes them in the wizard: a course switched on or off, a course or
+// subject marking toggled through the regulation's marking rules, a subject dropped or added.
+inline void bearbeiten(std::mt19937& rng, Schueler& s, int schritte) {
+    const APOGost* apo = s.AktuelleAPO();
+    if (!apo)
+        return;
+    const QStringList marken = markierungen(*apo);
+    LaufbahnDaten& laufbahn = s.Laufbahn;
+    for (int i = 0; i < schritte; ++i) {
+        if (laufbahn.FachdatenMax() < 0 || ja(rng, 0.05)) {
+            const QString f = kuerzel(rng, s.Katalog());
+            if (!laufbahn.FachSchonGewaehlt(f))
+                laufbahn.FachdatenAnfuegen(laufbahn.NeuesFach(f));
+            continue;
+        }
+        FachDaten& fd = *laufbahn.FachdatenZeigen(zahl(rng, 0, laufbahn.FachdatenMax()));
+        const int h = zahl(rng, 1, 6);
+        const int m = auswahl(rng, marken).toInt();
+        switch (zahl(rng, 0, 9)) {
+        case 0:
+            laufbahn.FachdatenLoeschen(laufbahn.FindeFachdatenNummer(fd.Fachkuerzel));
+            break;
+        case 1:
+        case 2:
+            fd.FachmarkierungSwitchen(m, *apo);
+            break;
+        case 3:
+        case 4:
+        case 5:
+            fd.KursMarkierungSwitchen(h, m, *apo);
+            break;
+        default:
+            if (fd.KursVorhanden(h))
+                fd.KursAus(h);
+            else
+                fd.KursAn(h);
+        }
+    }
+    s.AktualisiereAbiturDaten();
+    s.Geaendert();
+}
+
 } // namespace zufall

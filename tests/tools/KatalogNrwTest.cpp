@@ -10,6 +10,9 @@
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
+#include "student/WahlDatei.h"
+#include "support/Regelvergleich.h"
+#include "support/Zufallslaufbahn.h"
 #include "tools/Werkzeug.h"
 
 #include <QRegularExpression>
@@ -192,6 +195,8 @@ TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
     EXPECT_EQ(ist[1], f.klausuren) << "Klausuren";
     EXPECT_EQ(ist[2], f.laufbahn) << "Laufbahn";
     EXPECT_EQ(ist[3], f.abitur) << "Abiturfächer";
+    // The rules read once give what reading them as text gives.
+    EXPECT_EQ(vergleich::version(*k.derSchueler), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& info) {
@@ -203,6 +208,7 @@ TEST_F(KatalogNrwTest, DemoLaufbahnOhneMeldungen) {
     ASSERT_TRUE(k.derSchueler);
     Schueler& s = *k.derSchueler;
     EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+    EXPECT_EQ(vergleich::version(s), QString());
     s.ErmittleStundenStatistik();
     EXPECT_EQ(s.Stunden.StundenEPH, 35.0);
     EXPECT_EQ(s.Stunden.StundenQ1, 34.0);
@@ -420,11 +426,33 @@ TEST_F(KatalogNrwTest, DemoSchule) {
         const std::vector<int> faecher = meldungen(s)[0];
         if (std::find(faecher.begin(), faecher.end(), 31005) != faecher.end())
             mitNeuerSprache << s.Basis.Name;
+        EXPECT_EQ(vergleich::version(s), QString()) << s.Basis.Name.toStdString();
     }
     EXPECT_EQ(eineSprache, 1);
     EXPECT_GE(lateinAb6, 1);
     EXPECT_GE(franzoesischAb7, 1);
     EXPECT_EQ(mitNeuerSprache, (QStringList{u"Yılmaz"_s, u"Nowak"_s, u"Richter"_s}));
+}
+
+// Thousands of careers on the bundled catalogue give the same results whether the rules are read
+// once or as text: random students, and the demo career edited at random as a student edits it
+// in the wizard (which keeps most checks near passing and so reaches their deeper branches).
+TEST_F(KatalogNrwTest, ZufallsschuelerWieTextregeln) {
+    const Konfiguration k = demo();
+    ASSERT_TRUE(k.derSchueler);
+    const QByteArray wahl = WahlDateiSchreiben(*k.derSchueler, true);
+    std::mt19937 rng(7);
+    for (int i = 0; i < 600; ++i) {
+        std::unique_ptr<Schueler> s;
+        if (i % 2 == 0) {
+            s = zufall::schueler(rng, *k.APODaten, 1);
+        } else {
+            s = std::move(WahlDateiLesen(wahl, *k.APODaten).derSchueler);
+            zufall::bearbeiten(rng, *s, zufall::zahl(rng, 1, 12));
+        }
+        const QString u = vergleich::version(*s);
+        ASSERT_TRUE(u.isEmpty()) << "Schüler " << i << ": " << u.toStdString();
+    }
 }
 
 } // namespace
