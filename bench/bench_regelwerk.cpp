@@ -2,7 +2,8 @@
 // built into VORKAlite-Einzel.vkl by the demo_config target): the refresh of each check panel and
 // of all four together, on the demo career (no message) and on a new student's half career (the
 // courses of Q1.2 to Q2.2 not taken, many messages); the hour statistics; reading the
-// configuration, and reading it together with the first refresh that prepares the rules.
+// configuration, reading it together with the first refresh, and preparing the version's rules
+// and the four run lists, which the first refresh does once.
 //
 // Usage: bench_regelwerk [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
@@ -10,9 +11,11 @@
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "rules/Aktualisieren.h"
+#include "rules/Laufprogramm.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "rules/Rasterspeicher.h"
+#include "rules/Regelprogramm.h"
 #include "student/Schueler.h"
 
 #include <QFile>
@@ -134,6 +137,22 @@ void BM_KonfigurationLesen(benchmark::State& state) {
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_KonfigurationLesen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// What reading the rules once costs: the version's program and the four panels' run lists.
+void BM_RegelnVorbereiten(benchmark::State& state) {
+    Fall& f = fall(0);
+    if (!f.schueler) {
+        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+        return;
+    }
+    const APOGost& apo = *f.schueler->AktuelleAPO();
+    for (auto _ : state) {
+        const auto programm = std::make_shared<const Regelprogramm>(apo, Regelprogramm::TexteDerVersion(apo));
+        for (const auto& lauf : f.lauflisten)
+            benchmark::DoNotOptimize(Laufprogramm(*lauf, programm));
+    }
+}
+BENCHMARK(BM_RegelnVorbereiten)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

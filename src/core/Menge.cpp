@@ -34,8 +34,18 @@ void Menge::Einfuegen(int n) {
     Einfuegen(QString::number(n));
 }
 
+// «,s,» is looked for without building it: s, trimmed, found between two commas. A comma matches
+// only a comma, whatever the letter case.
 bool Menge::Enthalten(const QString& s) const {
-    return zElemente.contains(umrahmt(s), Qt::CaseInsensitive);
+    const QStringView gesucht = QStringView(s).trimmed();
+    const QStringView text(zElemente);
+    for (qsizetype i = text.indexOf(gesucht, 1, Qt::CaseInsensitive); i >= 0;
+         i = text.indexOf(gesucht, i + 1, Qt::CaseInsensitive)) {
+        const qsizetype ende = i + gesucht.size();
+        if (text[i - 1] == u',' && ende < text.size() && text[ende] == u',')
+            return true;
+    }
+    return false;
 }
 
 // «,n,» is built on the stack: the hours and the marking rules ask this for every course, and
@@ -52,8 +62,13 @@ bool Menge::Enthalten(int n) const {
     if (n < 0)
         puffer[--ende] = u'-';
     puffer[--ende] = u',';
-    return QStringView(zElemente).contains(QStringView(puffer + ende, std::size(puffer) - ende),
-                                           Qt::CaseSensitive);
+    // A set is a few elements long: comparing at each comma is quicker than a general search.
+    const QStringView gesucht(puffer + ende, std::size(puffer) - ende);
+    const QStringView text(zElemente);
+    for (qsizetype i = 0; i + gesucht.size() <= text.size(); ++i)
+        if (text[i] == u',' && std::equal(gesucht.begin(), gesucht.end(), text.begin() + i))
+            return true;
+    return false;
 }
 
 void Menge::Entnehmen(const QString& s) {

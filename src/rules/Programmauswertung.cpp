@@ -18,14 +18,16 @@ template <class B> B markenBits(const Menge& m, const Programm& p) {
     if (p.marken.anzahl() == 0)
         return bits;
     const QStringView text(m.Ausgeben());
-    qsizetype start = text.indexOf(u',');
-    if (start < 0)
-        return bits;
-    for (qsizetype ende = text.indexOf(u',', start + 1); ende >= 0; ende = text.indexOf(u',', start + 1)) {
-        const int k = p.marken.klasse(text.mid(start + 1, ende - start - 1));
-        if (k >= 0)
-            bits.setzen(k);
-        start = ende;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u',')
+            continue;
+        if (start >= 0) {
+            const int k = p.marken.klasse(text.mid(start + 1, i - start - 1));
+            if (k >= 0)
+                bits.setzen(k);
+        }
+        start = i;
     }
     return bits;
 }

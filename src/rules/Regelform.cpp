@@ -38,6 +38,10 @@ bool Textklassen::kurzSchluessel(QStringView text, std::uint64_t& schluessel) {
 }
 
 int Textklassen::klasse(QStringView text) const {
+    if (text.size() == 1 && text[0].unicode() < 128) {
+        const char16_t c = text[0].unicode();
+        return zEinzeln[(c >= u'A' && c <= u'Z') ? c - u'A' + u'a' : c];
+    }
     std::uint64_t schluessel = 0;
     if (kurzSchluessel(text, schluessel)) {
         const auto it =
@@ -57,6 +61,8 @@ int Textklassen::hinzufuegen(QStringView text) {
     zTexte.push_back(text.toString());
     // A text whose folding is short ASCII (also one like the Kelvin sign, folded to "k") is found
     // by the packed key of any ASCII spelling.
+    if (gefaltet.size() == 1 && gefaltet[0].unicode() < 128)
+        zEinzeln[gefaltet[0].unicode()] = k;
     std::uint64_t schluessel = 0;
     if (kurzSchluessel(gefaltet, schluessel))
         zKurz.insert(

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringView>
+#include <array>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -34,6 +35,12 @@ private:
 
     QHash<QString, int> zNachFaltung;
     std::vector<std::pair<std::uint64_t, int>> zKurz; // sorted by key
+    std::array<int, 128> zEinzeln = leereTabelle();   // one ASCII character, folded
+    static std::array<int, 128> leereTabelle() {
+        std::array<int, 128> t;
+        t.fill(-1);
+        return t;
+    }
     std::vector<QString> zTexte;
 };
 
