@@ -129,8 +129,8 @@ template <typename F> void anmelden(const char* name, F f) {
         ->Arg(10000)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
-        ->Iterations(3)
-        ->Repetitions(5)
+        ->Iterations(1)
+        ->Repetitions(7)
         ->ReportAggregatesOnly(true);
 }
 
