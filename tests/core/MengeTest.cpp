@@ -79,8 +79,11 @@ TEST(Menge, CommaInArgumentIsNotSplit) {
 
 // Membership is the text «,element,» in the set's text, letter case ignored, whatever the texts.
 TEST(Menge, EnthaltenWieDieSucheNachDemUmrahmtenText) {
-    const QStringList zeichen{u","_s, u"a"_s, u"A"_s, u"b"_s,         u" "_s,
-                              u"ä"_s, u"Ä"_s, u"1"_s, u"\U00010400"_s};
+    // «\u212A» the Kelvin sign and «\u017F» the long s fold to ASCII letters, the Deseret letters
+    // to each other.
+    const QStringList zeichen{u","_s,      u"a"_s,          u"A"_s,         u"k"_s, u"s"_s,
+                              u" "_s,      u"ä"_s,          u"Ä"_s,         u"1"_s, u"\u212A"_s,
+                              u"\u017F"_s, u"\U00010400"_s, u"\U00010428"_s};
     std::mt19937 rng(11);
     const auto text = [&](int laenge) {
         QString t;
