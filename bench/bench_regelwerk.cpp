@@ -60,10 +60,15 @@ struct Fall {
     }
 };
 
-Fall& fall(std::int64_t halbeLaufbahn) {
+// The student of the benchmark; none, and the benchmark skipped, without the configuration.
+Fall* fall(benchmark::State& state, std::int64_t halbeLaufbahn) {
     static Fall demo(false);
     static Fall halb(true);
-    return halbeLaufbahn ? halb : demo;
+    Fall& f = halbeLaufbahn ? halb : demo;
+    if (f.schueler)
+        return &f;
+    state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+    return nullptr;
 }
 
 const char* fallName(std::int64_t halbeLaufbahn) {
@@ -73,15 +78,13 @@ const char* fallName(std::int64_t halbeLaufbahn) {
 // First argument: the panel (0 to 3, in the order of PanelListen); second: 0 the demo career,
 // 1 the half career. The store of decoded grids is the one the wizard keeps for its panels.
 void BM_Panel(benchmark::State& state) {
-    Fall& f = fall(state.range(1));
-    if (!f.schueler) {
-        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+    Fall* f = fall(state, state.range(1));
+    if (!f)
         return;
-    }
-    const Pruefliste& lauf = *f.lauflisten.at(state.range(0));
+    const Pruefliste& lauf = *f->lauflisten.at(state.range(0));
     std::size_t meldungen = 0;
     for (auto _ : state) {
-        const std::vector<Pruefmeldung> m = Aktualisieren(*f.schueler, lauf, f.speicher.get());
+        const std::vector<Pruefmeldung> m = Aktualisieren(*f->schueler, lauf, f->speicher.get());
         meldungen = m.size();
         benchmark::DoNotOptimize(m.data());
     }
@@ -92,27 +95,23 @@ void BM_Panel(benchmark::State& state) {
 BENCHMARK(BM_Panel)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
 
 void BM_AlleVierPanels(benchmark::State& state) {
-    Fall& f = fall(state.range(0));
-    if (!f.schueler) {
-        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+    Fall* f = fall(state, state.range(0));
+    if (!f)
         return;
-    }
     for (auto _ : state)
-        for (const auto& lauf : f.lauflisten)
-            benchmark::DoNotOptimize(Aktualisieren(*f.schueler, *lauf, f.speicher.get()).data());
+        for (const auto& lauf : f->lauflisten)
+            benchmark::DoNotOptimize(Aktualisieren(*f->schueler, *lauf, f->speicher.get()).data());
     state.SetLabel(fallName(state.range(0)));
 }
 BENCHMARK(BM_AlleVierPanels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void BM_Stundenstatistik(benchmark::State& state) {
-    Fall& f = fall(0);
-    if (!f.schueler) {
-        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+    Fall* f = fall(state, 0);
+    if (!f)
         return;
-    }
     for (auto _ : state) {
-        f.schueler->ErmittleStundenStatistik();
-        benchmark::DoNotOptimize(f.schueler->Stunden.StundenAlle);
+        f->schueler->ErmittleStundenStatistik();
+        benchmark::DoNotOptimize(f->schueler->Stunden.StundenAlle);
     }
 }
 BENCHMARK(BM_Stundenstatistik)->Unit(benchmark::kMicrosecond);
@@ -120,11 +119,9 @@ BENCHMARK(BM_Stundenstatistik)->Unit(benchmark::kMicrosecond);
 // Argument 1: the first refresh of the career panel follows, which prepares the rules of the
 // version once; its difference to argument 0 is what reading the rules adds to loading.
 void BM_KonfigurationLesen(benchmark::State& state) {
-    const QByteArray bytes = konfigurationsBytes();
-    if (bytes.isEmpty()) {
-        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+    if (!fall(state, 0))
         return;
-    }
+    const QByteArray bytes = konfigurationsBytes();
     const bool ersteAktualisierung = state.range(0) == 1;
     for (auto _ : state) {
         Konfiguration k = KonfigurationLesen(bytes);
@@ -140,15 +137,13 @@ BENCHMARK(BM_KonfigurationLesen)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What reading the rules once costs: the version's program and the four panels' run lists.
 void BM_RegelnVorbereiten(benchmark::State& state) {
-    Fall& f = fall(0);
-    if (!f.schueler) {
-        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+    Fall* f = fall(state, 0);
+    if (!f)
         return;
-    }
-    const APOGost& apo = *f.schueler->AktuelleAPO();
+    const APOGost& apo = *f->schueler->AktuelleAPO();
     for (auto _ : state) {
         const auto programm = std::make_shared<const Regelprogramm>(apo, Regelprogramm::TexteDerVersion(apo));
-        for (const auto& lauf : f.lauflisten)
+        for (const auto& lauf : f->lauflisten)
             benchmark::DoNotOptimize(Laufprogramm(*lauf, programm));
     }
 }
