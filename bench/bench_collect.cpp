@@ -1,10 +1,12 @@
-// The counsellor's overview of a year group: `vorka-tool collect` over 1,000 and 10,000 choice
-// files of the bundled catalogue, run as the school runs it (a separate process reading the files
-// from disk), against `cat` reading the same files in the same run. Targets: 1,000 files in at most
-// 150 ms and at most 8 times `cat`, 10,000 files in at most 1.5 s.
-//
-// The tool is the one built next to the benchmarks; with VORKA_TOOL_VERGLEICH set to another
-// build of vorka-tool, that one runs on the same files too (before and after in one run).
+// The counsellor's commands over a year group of the bundled catalogue, run as the school runs
+// them (a separate process reading the choice files from disk), all on the same files in one run:
+//  - `collect` over 1,000 and 10,000 files against `cat` reading the same files (targets: 1,000
+//    files in at most 150 ms and at most 8 times `cat`, 10,000 files in at most 1.5 s);
+//  - `kurse` and `bericht` over the 1,000 files (target: at most twice the time of `collect`), and
+//    `bericht` over 10,000 files (target: peak memory below 200 MB, the counter MaxRSS_MB: the
+//    child's maximum resident set size as the kernel reports it).
+// With VORKA_TOOL_VERGLEICH set to another build of vorka-tool, its `collect` runs on the same
+// files too (before and after in one run).
 //
 // Usage: bench_collect [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
@@ -14,17 +16,22 @@
 #include "student/WahlDatei.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <map>
 #include <memory>
-#include <string>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
+
+extern char** environ;
 
 namespace {
 
@@ -75,7 +82,8 @@ struct Jahrgang {
     QStringList dateien;
 };
 
-Jahrgang& jahrgang(int anzahl) {
+// One year group per size for the whole run, so that every command reads the same files.
+const Jahrgang& jahrgang(int anzahl) {
     static std::map<int, std::unique_ptr<Jahrgang>> jahrgaenge;
     auto& j = jahrgaenge[anzahl];
     if (!j)
@@ -83,56 +91,101 @@ Jahrgang& jahrgang(int anzahl) {
     return *j;
 }
 
-bool ausfuehren(benchmark::State& state, const QString& programm, const QStringList& argumente) {
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start(programm, argumente);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        // The benchmark library keeps the pointer, not the text.
-        static std::string fehler;
-        fehler = QString(programm + u": "_s + QString::fromLocal8Bit(p.readAllStandardError())).toStdString();
-        state.SkipWithError(fehler.c_str());
-        return false;
+struct Lauf {
+    int status = -1;
+    long maxRssKiB = 0;
+};
+
+// Starts a program with its output thrown away and waits for it; the kernel's account of the
+// child gives its peak memory.
+Lauf starten(const QString& programm, const QStringList& argumente) {
+    std::vector<QByteArray> texte{QFile::encodeName(programm)};
+    for (const QString& a : argumente)
+        texte.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& t : texte)
+        argv.push_back(t.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t umleitung;
+    posix_spawn_file_actions_init(&umleitung);
+    posix_spawn_file_actions_addopen(&umleitung, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&umleitung, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    Lauf l;
+    if (posix_spawn(&pid, argv[0], &umleitung, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage verbrauch{};
+        if (wait4(pid, &status, 0, &verbrauch) == pid && WIFEXITED(status)) {
+            l.status = WEXITSTATUS(status);
+            l.maxRssKiB = verbrauch.ru_maxrss;
+        }
     }
-    return true;
+    posix_spawn_file_actions_destroy(&umleitung);
+    return l;
 }
 
-void collect(benchmark::State& state, const QString& tool) {
-    Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
-    if (j.dateien.isEmpty()) {
-        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+// Runs the program once per iteration on the year group of the benchmark's size.
+void laufen(benchmark::State& state, const QString& programm, const QStringList& argumente) {
+    long maxRss = 0;
+    for (auto _ : state) {
+        const Lauf l = starten(programm, argumente);
+        if (l.status != 0)
+            state.SkipWithError("the program failed");
+        maxRss = std::max(maxRss, l.maxRssKiB);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["MaxRSS_MB"] = static_cast<double>(maxRss) / 1024.0;
+}
+
+void befehl(benchmark::State& state, const QString& tool, const QString& name) {
+    const Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
+    if (!QFileInfo::exists(tool) || j.dateien.isEmpty()) {
+        state.SkipWithError("vorka-tool or VORKAlite-Einzel.vkl (target demo_config) is missing");
         return;
     }
-    const QStringList argumente{u"collect"_s,
-                                u"--config"_s,
-                                j.konfig,
-                                u"-o"_s,
-                                j.ordner.filePath(u"uebersicht.csv"_s),
-                                j.ordner.filePath(u"wahl"_s)};
-    for (auto _ : state)
-        if (!ausfuehren(state, tool, argumente))
-            return;
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    const QString ausgabe = j.ordner.filePath(name + (name == u"bericht"_s ? u".html"_s : u".csv"_s));
+    laufen(state, tool, {name, u"--config"_s, j.konfig, u"-o"_s, ausgabe, j.ordner.filePath(u"wahl"_s)});
 }
 
 void BM_Cat(benchmark::State& state) {
-    Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
-    for (auto _ : state)
-        if (!ausfuehren(state, u"cat"_s, j.dateien))
-            return;
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+    laufen(state, QStandardPaths::findExecutable(u"cat"_s),
+           jahrgang(static_cast<int>(state.range(0))).dateien);
+}
+void BM_Collect(benchmark::State& state) {
+    befehl(state, werkzeug(), u"collect"_s);
+}
+void BM_Kurse(benchmark::State& state) {
+    befehl(state, werkzeug(), u"kurse"_s);
+}
+void BM_Bericht(benchmark::State& state) {
+    befehl(state, werkzeug(), u"bericht"_s);
 }
 
-template <typename F> void anmelden(const char* name, F f) {
-    benchmark::RegisterBenchmark(name, f)
-        ->Arg(1000)
-        ->Arg(10000)
+// Three repetitions of five runs each; with --benchmark_enable_random_interleaving=true the
+// repetitions of the commands take turns, so that the load of a shared machine hits all alike.
+void tausendDateien(benchmark::internal::Benchmark* b) {
+    b->Arg(1000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(5)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+void zehntausendDateien(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime()
         ->Iterations(1)
-        ->Repetitions(7)
+        ->Repetitions(3)
         ->ReportAggregatesOnly(true);
 }
+BENCHMARK(BM_Cat)->Apply(tausendDateien);
+BENCHMARK(BM_Cat)->Apply(zehntausendDateien);
+BENCHMARK(BM_Collect)->Apply(tausendDateien);
+BENCHMARK(BM_Collect)->Apply(zehntausendDateien);
+BENCHMARK(BM_Kurse)->Apply(tausendDateien);
+BENCHMARK(BM_Bericht)->Apply(tausendDateien);
+BENCHMARK(BM_Bericht)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
@@ -140,11 +193,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
-    anmelden("BM_Cat", BM_Cat);
-    anmelden("BM_Collect", [](benchmark::State& s) { collect(s, werkzeug()); });
     const QString vergleich = qEnvironmentVariable("VORKA_TOOL_VERGLEICH");
-    if (!vergleich.isEmpty())
-        anmelden("BM_CollectVergleich", [vergleich](benchmark::State& s) { collect(s, vergleich); });
+    const auto vergleichen = [vergleich](benchmark::State& s) { befehl(s, vergleich, u"collect"_s); };
+    if (!vergleich.isEmpty()) {
+        benchmark::RegisterBenchmark("BM_CollectVergleich", vergleichen)->Apply(tausendDateien);
+        benchmark::RegisterBenchmark("BM_CollectVergleich", vergleichen)->Apply(zehntausendDateien);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

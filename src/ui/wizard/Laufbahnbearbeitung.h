@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 #include <vector>
 
 class APOGost;
@@ -13,9 +12,6 @@ class Schueler;
 // What the wizard's pages do to the student's career when the student clicks. No widget lives
 // here: the pages show the outcome and refresh their panels.
 namespace Laufbahnbearbeitung {
-
-// The written-exam marking, named "Klausurkurs"; none when the version has no such marking.
-std::optional<int> Klausurkurs(const APOGost& apo);
 
 // The codes of the career's subjects: where a grid's selection starts.
 Menge Laufbahnfaecher(const Schueler& schueler);
