@@ -165,7 +165,7 @@ void Pruefliste::PruefungAuswerten(int n, const APOGost& version) {
         const std::shared_ptr<Pruefung> p = oben.liste->zPruefung[oben.naechste++];
         if (zPruefung.size() > MaxLaufliste)
             throw Konfigurationsfehler(
-                u"Die Prüfliste %1 ergibt mit ihren Aufrufen mehr als %2 Prüfungen."_s.arg(Id).arg(
+                u"Die Prüfliste %1 ergibt mit ihren Aufrufen mehr als %2 Prüfungen."_s.arg(n).arg(
                     MaxLaufliste));
         QString text = p->Pruefbedingung;
         const int befehl = Pruefungen::WelcherBefehl(text);

@@ -200,4 +200,21 @@ TEST(Regelprogramm, KetteVonZehntausendAufrufen) {
     }
 }
 
+// Lists that each call the next one twice double the run list at every level: past MaxLaufliste
+// checks the run list is refused with the list it starts from.
+TEST(Regelprogramm, VerdoppelndeAufrufeEndenAnDerGrenze) {
+    auto k = fixture::katalog();
+    APOGost& apo = *k->APOZeigen(0);
+    for (int i = 0; i < 21; ++i)
+        regel::liste(apo, 900 + i, u"doppelt"_s, false,
+                     {{u"PRUEFE!(%1)"_s.arg(901 + i), {}}, {u"PRUEFE!(%1)"_s.arg(901 + i), {}}});
+    regel::liste(apo, 921, u"Blatt"_s, false, {{u"1>2"_s, u"F Blatt"_s}});
+    try {
+        Hauptliste(apo, 900);
+        FAIL() << "keine Grenze";
+    } catch (const Konfigurationsfehler& e) {
+        EXPECT_EQ(e.meldung(), u"Die Prüfliste 900 ergibt mit ihren Aufrufen mehr als 1000000 Prüfungen."_s);
+    }
+}
+
 } // namespace
