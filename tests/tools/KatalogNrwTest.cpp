@@ -35,12 +35,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString quellPfad(const QString& relativ) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(relativ);
-}
-
 QString datenText(const QString& name) {
-    return QString::fromUtf8(werkzeug::lesen(quellPfad(u"../../data/"_s + name)));
+    return QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"data/"_s + name)));
 }
 
 // A student source cut at its subject tables: what stands before the first one, and the tables
@@ -62,8 +58,8 @@ Schuelerteile zerlegen(const QString& text) {
 
 QString fallQuelle(const QString& fall) {
     const Schuelerteile basis = zerlegen(datenText(u"demo-single.toml"_s));
-    const Schuelerteile eigen =
-        zerlegen(QString::fromUtf8(werkzeug::lesen(quellPfad(u"katalog-nrw/%1.toml"_s.arg(fall)))));
+    const Schuelerteile eigen = zerlegen(
+        QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"tests/tools/katalog-nrw/%1.toml"_s.arg(fall)))));
     QString quelle = eigen.kopf;
     for (const auto& [fach, tabelle] : basis.faecher)
         if (!eigen.faecher.contains(fach))
@@ -525,7 +521,7 @@ TEST_F(KatalogNrwTest, WertungskurseDurchDieSuche) {
 // The demo school: a list of twelve students with varied languages. The new foreign language is
 // demanded exactly from those without a second language from class 7.
 TEST_F(KatalogNrwTest, DemoSchule) {
-    const QString schule = quellPfad(u"../../data/demo-school.toml"_s);
+    const QString schule = werkzeug::quelle(u"data/demo-school.toml"_s);
     Konfiguration k = bauen({}, {u"--students"_s, schule});
     ASSERT_TRUE(k.mitListe);
     EXPECT_FALSE(k.MehrfachNutzung);
@@ -558,15 +554,21 @@ TEST_F(KatalogNrwTest, DemoSchule) {
     EXPECT_EQ(mitNeuerSprache, (QStringList{u"Yılmaz"_s, u"Nowak"_s, u"Richter"_s}));
 }
 
-// Thousands of careers on the bundled catalogue give the same results whether the rules are read
-// once or as text: random students, and the demo career edited at random as a student edits it
-// in the wizard (which keeps most checks near passing and so reaches their deeper branches).
+// Careers on the bundled catalogue give the same results whether the rules are read once or as
+// text: random students, and the demo career edited at random as a student edits it in the wizard
+// (which keeps most checks near passing and so reaches their deeper branches). The debug build
+// under the sanitizers takes a quarter of them.
 TEST_F(KatalogNrwTest, ZufallsschuelerWieTextregeln) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int anzahl = 150;
+#else
+    constexpr int anzahl = 600;
+#endif
     const Konfiguration k = demo();
     ASSERT_TRUE(k.derSchueler);
     const QByteArray wahl = WahlDateiSchreiben(*k.derSchueler, true);
     std::mt19937 rng(7);
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < anzahl; ++i) {
         std::unique_ptr<Schueler> s;
         if (i % 2 == 0) {
             s = zufall::schueler(rng, *k.APODaten, 1);

@@ -119,8 +119,9 @@ std::vector<Pruefmeldung> Assistentneu::Pruefen(const Pruefliste& laufliste) {
 }
 
 void Assistentneu::Beenden() {
-    if (zSchueler.istGeaendert && !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
-                                                   u"Die Daten wurden noch nicht gesichert!"_s)) {
+    if (zSchueler.istGeaendert &&
+        !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
+                         u"Die Daten wurden noch nicht gesichert!"_s, Vorgabe::Nein)) {
         if (Phasen->currentIndex() < SeiteAbschlussIndex)
             Phasen->setCurrentIndex(SeiteAbschlussIndex);
         return;

@@ -9,6 +9,7 @@
 #include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/PopupKnopf.h"
 #include "ui/wizard/Prueftextfeld.h"
 
@@ -20,11 +21,15 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// At the layout's subject column of 220 pixels; a wider one pushes the text beside the list right.
 constexpr QRect ListenOrt(39, 250, 220, 373);
+constexpr QRect TextOrt(271, 250, 210, 373);
 
 } // namespace
 
 SeiteAbiturfaecher::SeiteAbiturfaecher(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
+    const QFont listenschrift = Schriften::Arial(13);
+    zBreiter = Fachspaltenbreite(zAssistent.DerSchueler().Katalog(), listenschrift) - ListenOrt.width();
     Ueberschrift3 = Ueberschrift(u"Wahl der Abiturfächer"_s, Schriften::Arial(20, true));
     Text5 = Mehrzeilig(u"Vier der bereits gewählten Fächer müssen als Abiturfächer gewählt werden. \n"
                        u"\n"
@@ -42,10 +47,12 @@ SeiteAbiturfaecher::SeiteAbiturfaecher(Assistentneu& assistent) : Seite(assisten
                    u"\n"
                    u"Dennoch ist es sinnvoll, bereits jetzt eine erste Option anzugeben. Nur so kannst "
                    u"du sicher sein, dass die geplante Laufbahn auch umgesetzt werden kann. "_s,
-                   {271, 250, 210, 373}, Schriften::System());
-    Abiturfachliste = Platziere(new AbiturListbox(this, zAssistent.DerSchueler()), ListenOrt);
-    Abiturfachliste->setFont(Schriften::Arial(13));
-    ALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+                   TextOrt.adjusted(zBreiter, 0, 0, 0), Schriften::System());
+    Abiturfachliste =
+        Platziere(new AbiturListbox(this, zAssistent.DerSchueler(), ListenOrt.width() + zBreiter),
+                  ListenOrt.adjusted(0, 0, zBreiter, 0));
+    Abiturfachliste->setFont(listenschrift);
+    ALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
     PruefungAbitur = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     PruefungAbitur->setFont(Schriften::Arial(13));
     connect(Abiturfachliste, &Zellenliste::ZelleGeklickt, this,
@@ -57,8 +64,8 @@ void SeiteAbiturfaecher::Betreten() {
     ALBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, false));
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     Abiturfachliste->ZeilenSetzen(zeilen);
-    Umplatzieren(Abiturfachliste,
-                 {ListenOrt.topLeft(), QSize(ListenOrt.width(), AbiturListbox::HoeheFuer(zeilen))});
+    Umplatzieren(Abiturfachliste, {ListenOrt.topLeft(),
+                                   QSize(ListenOrt.width() + zBreiter, AbiturListbox::HoeheFuer(zeilen))});
     UpdatePruefungAbitur();
 }
 

@@ -30,4 +30,6 @@ private:
     void Abiturfachliste_CellClick(int reihe);
 
     Assistentneu& zAssistent;
+    // How much wider than the layout's 220 pixels the subject column is.
+    int zBreiter;
 };

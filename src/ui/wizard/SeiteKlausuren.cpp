@@ -1,11 +1,13 @@
 #include "ui/wizard/SeiteKlausuren.h"
 
 #include "rules/Aktualisieren.h"
+#include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
 #include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 
 #include <QLabel>
@@ -14,6 +16,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// At the layout's name column of 160 pixels; the list grows to the right with a longer one.
 constexpr QRect ListenOrt(40, 250, 230, 346);
 
 } // namespace
@@ -32,9 +35,13 @@ SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent), zAss
     Text4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
                        u"erforderlich sind, werden diese hier angezeigt."_s,
                        {511, 174, 300, 65}, Schriften::System());
-    Klausurliste = Platziere(new KlausurListbox(this), ListenOrt);
-    Klausurliste->setFont(Schriften::Arial(13));
-    KLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    const QFont listenschrift = Schriften::Arial(13);
+    const int namensspalte =
+        KlausurListbox::Namensspalte(FachnamenBreite(zAssistent.DerSchueler().Katalog(), listenschrift));
+    zListenbreite = KlausurListbox::Kuerzelspalte + namensspalte + KlausurListbox::Kastenbreite;
+    Klausurliste = Platziere(new KlausurListbox(this, namensspalte), ListenOrt);
+    Klausurliste->setFont(listenschrift);
+    KLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), zListenbreite);
     PruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     PruefungKlausuren->setFont(Schriften::Arial(13));
     connect(Klausurliste, &KlausurListbox::KlausurGeaendert, this, &SeiteKlausuren::Klausurliste_CellAction);
@@ -51,7 +58,7 @@ void SeiteKlausuren::UpdateWahldaten() {
     KLBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, true));
     Klausurliste->Fuellen(Laufbahnbearbeitung::Klausurzeilen(s));
     Umplatzieren(Klausurliste, {ListenOrt.topLeft(),
-                                QSize(ListenOrt.width(), KlausurListbox::HoeheFuer(Klausurliste->Zeilen()))});
+                                QSize(zListenbreite, KlausurListbox::HoeheFuer(Klausurliste->Zeilen()))});
 }
 
 void SeiteKlausuren::UpdatePruefungKlausuren() {

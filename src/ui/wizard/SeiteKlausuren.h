@@ -30,4 +30,5 @@ private:
     void Klausurliste_CellAction(const QString& kuerzel, bool angehakt);
 
     Assistentneu& zAssistent;
+    int zListenbreite;
 };

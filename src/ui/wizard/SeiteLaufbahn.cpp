@@ -9,6 +9,7 @@
 #include "ui/wizard/FaecherPalette.h"
 #include "ui/wizard/LaufbahnListbox.h"
 #include "ui/wizard/Laufbahnbearbeitung.h"
+#include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 #include "ui/wizard/Stundenzeile.h"
 
@@ -19,13 +20,19 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// At the layout's subject column of 220 pixels. A wider one moves everything right of it (the
+// half-year columns with their headings and hour fields) and narrows the check panel.
 constexpr QRect ListenOrt(39, 274, 460, 310);
+constexpr int Fachspalte = 220;
+constexpr QRect PanelOrt(510, 250, 300, 400);
 constexpr int KnopfOben = 250;
 constexpr int Knopfhoehe = 22;
 
 } // namespace
 
 SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
+    const QFont listenschrift = Schriften::Arial(13);
+    zBreiter = Fachspaltenbreite(zAssistent.DerSchueler().Katalog(), listenschrift) - Fachspalte;
     Ueberschrift4 = Ueberschrift(u"Planung der Laufbahn"_s, Schriften::System(20, true));
     Text7 =
         Mehrzeilig(u"Zur vollständigen Planung der Laufbahn dient die folgende Übersicht.\n"
@@ -39,25 +46,26 @@ SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent), zAssis
     Text8 =
         Mehrzeilig(u"Wenn die Laufbahn Fehler aufweist oder Hinweise erforderlich sind, werden diese hier "
                    u"angezeigt."_s,
-                   {510, 170, 300, 70}, Schriften::System());
+                   {510 + zBreiter, 170, 300 - zBreiter, 70}, Schriften::System());
 
-    BevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160, Knopfhoehe});
-    Klausurbutton = Knopf(u"Klausur"_s, {199, KnopfOben, 60, Knopfhoehe});
+    BevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160 + zBreiter, Knopfhoehe});
+    Klausurbutton = Knopf(u"Klausur"_s, {199 + zBreiter, KnopfOben, 60, Knopfhoehe});
     Klausurbutton->setCheckable(true);
     const std::array<QString, 6> halbjahre{u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s,
                                            u"Q1.2"_s,  u"Q2.1"_s,  u"Q2.2"_s};
     for (int n = 0; n < 6; ++n) {
-        BevHalbjahr[n] = Knopf(halbjahre[n], {259 + 40 * n, KnopfOben, 40, Knopfhoehe});
+        BevHalbjahr[n] = Knopf(halbjahre[n], {259 + zBreiter + 40 * n, KnopfOben, 40, Knopfhoehe});
         // Column headings only: a press goes nowhere.
         BevHalbjahr[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
         BevHalbjahr[n]->setFocusPolicy(Qt::NoFocus);
     }
 
-    Laufbahnliste = Platziere(new LaufbahnListbox(this, zAssistent.DerSchueler()), ListenOrt);
-    Laufbahnliste->setFont(Schriften::Arial(13));
-    LBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
-    Stunden = new Stundenzeile(*this, 585);
-    PruefungQualifikation = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    Laufbahnliste = Platziere(new LaufbahnListbox(this, zAssistent.DerSchueler(), Fachspalte + zBreiter),
+                              ListenOrt.adjusted(0, 0, zBreiter, 0));
+    Laufbahnliste->setFont(listenschrift);
+    LBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
+    Stunden = new Stundenzeile(*this, 585, zBreiter);
+    PruefungQualifikation = Platziere(new Prueftextfeld(this), PanelOrt.adjusted(zBreiter, 0, 0, 0));
     PruefungQualifikation->setFont(Schriften::System());
 
     connect(BevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
@@ -80,8 +88,8 @@ void SeiteLaufbahn::FaecherEintragen() {
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     Laufbahnliste->ZeilenSetzen(zeilen);
     LBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, false));
-    Umplatzieren(Laufbahnliste,
-                 {ListenOrt.topLeft(), QSize(ListenOrt.width(), LaufbahnListbox::HoeheFuer(zeilen))});
+    Umplatzieren(Laufbahnliste, {ListenOrt.topLeft(),
+                                 QSize(ListenOrt.width() + zBreiter, LaufbahnListbox::HoeheFuer(zeilen))});
     UpdateStunden();
     UpdatePruefungQualifikation();
 }

@@ -41,4 +41,6 @@ private:
     void BevFach_Action();
 
     Assistentneu& zAssistent;
+    // How much wider than the layout's 220 pixels the subject column is.
+    int zBreiter;
 };
