@@ -1,17 +1,24 @@
-// The counsellor's commands over a year group, run as the school runs them (a separate process
-// reading the choice files from disk), all on the same files in one run: `collect` over 1,000
-// files (target: under one second), `kurse` and `bericht` over the same files (target: at most
-// twice the time of `collect`), and `bericht` over 10,000 files (target: peak memory below 200 MB,
-// the counter MaxRSS_MB: the child's maximum resident set size as the kernel reports it).
+// The counsellor's commands over a year group of the bundled catalogue, run as the school runs
+// them (a separate process reading the choice files from disk), all on the same files in one run:
+//  - `collect` over 1,000 and 10,000 files against `cat` reading the same files (targets: 1,000
+//    files in at most 150 ms and at most 8 times `cat`, 10,000 files in at most 1.5 s);
+//  - `kurse` and `bericht` over the 1,000 files (target: at most twice the time of `collect`), and
+//    `bericht` over 10,000 files (target: peak memory below 200 MB, the counter MaxRSS_MB: the
+//    child's maximum resident set size as the kernel reports it).
+// With VORKA_TOOL_VERGLEICH set to another build of vorka-tool, its `collect` runs on the same
+// files too (before and after in one run).
+//
+// Usage: bench_collect [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
-#include "../tests/support/RegelFixture.h"
-
+#include "config/Daten.h"
 #include "core/Hilfsmittel.h"
+#include "student/Schueler.h"
 #include "student/WahlDatei.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -28,6 +35,8 @@ extern char** environ;
 
 namespace {
 
+QString konfigurationsPfad = QStringLiteral(VORKA_DEMO_EINZEL);
+
 // The tool is built next to the benchmarks: build/bench/… and build/tools/vorka-tool.
 QString werkzeug() {
     return QFileInfo(u"/proc/self/exe"_s).canonicalFilePath().section(u'/', 0, -3) + u"/tools/vorka-tool"_s;
@@ -39,26 +48,38 @@ void schreiben(const QString& pfad, const QByteArray& inhalt) {
         f.write(inhalt);
 }
 
-// A year group whose careers differ: some lack a subject, so their checks fail and carry messages.
+// A year group of the demo school whose careers differ: some lack a subject or a half-year, so
+// their checks fail and carry messages.
 struct Jahrgang {
     explicit Jahrgang(int anzahl) {
-        Konfiguration k = regel::konfiguration();
+        QFile quelle(konfigurationsPfad);
+        if (!quelle.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = quelle.readAll();
         konfig = ordner.filePath(u"VORKAlite.vkl"_s);
-        schreiben(konfig, KonfigurationSchreiben(k));
+        schreiben(konfig, bytes);
         QDir(ordner.path()).mkdir(u"wahl"_s);
-        const QStringList luecken{QString(), u"SP"_s, u"D"_s, u"KU"_s, u"CH"_s};
+        const QStringList luecken{QString(), u"SP"_s, u"D"_s, u"KU"_s, u"CH"_s, u"GE"_s, QString()};
         for (int i = 0; i < anzahl; ++i) {
-            auto s = regel::schueler(*k.APODaten);
-            s->Basis.Name = u"Schüler %1"_s.arg(anzahl - i);
-            s->GUID = Hilfsmittel::NeueID();
+            Konfiguration k = KonfigurationLesen(bytes);
+            Schueler& s = *k.derSchueler;
+            s.Basis.Name = u"Schüler %1"_s.arg(anzahl - i);
+            s.GUID = Hilfsmittel::NeueID();
             const QString& fach = luecken.at(i % luecken.size());
-            if (!fach.isEmpty())
-                s->Laufbahn.FachdatenLoeschen(s->Laufbahn.FindeFachdatenNummer(fach));
-            schreiben(ordner.filePath(u"wahl/%1.vkw"_s.arg(i)), WahlDateiSchreiben(*s, true));
+            const int nummer = fach.isEmpty() ? -1 : s.Laufbahn.FindeFachdatenNummer(fach);
+            if (nummer >= 0)
+                s.Laufbahn.FachdatenLoeschen(nummer);
+            if (i % 11 == 3)
+                for (int f = 0; f <= s.Laufbahn.FachdatenMax(); ++f)
+                    s.Laufbahn.FachdatenZeigen(f)->KursAus(6);
+            const QString pfad = ordner.filePath(u"wahl/%1.vkw"_s.arg(i));
+            schreiben(pfad, WahlDateiSchreiben(s, true));
+            dateien << pfad;
         }
     }
     QTemporaryDir ordner;
     QString konfig;
+    QStringList dateien;
 };
 
 // One year group per size for the whole run, so that every command reads the same files.
@@ -75,12 +96,12 @@ struct Lauf {
     long maxRssKiB = 0;
 };
 
-// Starts the tool with its output thrown away and waits for it; the kernel's account of the
+// Starts a program with its output thrown away and waits for it; the kernel's account of the
 // child gives its peak memory.
-Lauf starten(const QStringList& argumente) {
-    std::vector<QByteArray> texte{QFile::encodeName(werkzeug())};
+Lauf starten(const QString& programm, const QStringList& argumente) {
+    std::vector<QByteArray> texte{QFile::encodeName(programm)};
     for (const QString& a : argumente)
-        texte.push_back(a.toLocal8Bit());
+        texte.push_back(QFile::encodeName(a));
     std::vector<char*> argv;
     for (QByteArray& t : texte)
         argv.push_back(t.data());
@@ -103,38 +124,45 @@ Lauf starten(const QStringList& argumente) {
     return l;
 }
 
-void befehl(benchmark::State& state, const QString& name) {
-    if (!QFileInfo::exists(werkzeug())) {
-        state.SkipWithError("vorka-tool is not built next to the benchmarks");
-        return;
-    }
-    const Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
-    const QString ausgabe = j.ordner.filePath(name + (name == u"bericht"_s ? u".html"_s : u".csv"_s));
-    const QStringList argumente{name,    u"--config"_s, j.konfig,
-                                u"-o"_s, ausgabe,       j.ordner.filePath(u"wahl"_s)};
+// Runs the program once per iteration on the year group of the benchmark's size.
+void laufen(benchmark::State& state, const QString& programm, const QStringList& argumente) {
     long maxRss = 0;
     for (auto _ : state) {
-        const Lauf l = starten(argumente);
+        const Lauf l = starten(programm, argumente);
         if (l.status != 0)
-            state.SkipWithError("the tool failed");
+            state.SkipWithError("the program failed");
         maxRss = std::max(maxRss, l.maxRssKiB);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
     state.counters["MaxRSS_MB"] = static_cast<double>(maxRss) / 1024.0;
 }
 
+void befehl(benchmark::State& state, const QString& tool, const QString& name) {
+    const Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
+    if (!QFileInfo::exists(tool) || j.dateien.isEmpty()) {
+        state.SkipWithError("vorka-tool or VORKAlite-Einzel.vkl (target demo_config) is missing");
+        return;
+    }
+    const QString ausgabe = j.ordner.filePath(name + (name == u"bericht"_s ? u".html"_s : u".csv"_s));
+    laufen(state, tool, {name, u"--config"_s, j.konfig, u"-o"_s, ausgabe, j.ordner.filePath(u"wahl"_s)});
+}
+
+void BM_Cat(benchmark::State& state) {
+    laufen(state, QStandardPaths::findExecutable(u"cat"_s),
+           jahrgang(static_cast<int>(state.range(0))).dateien);
+}
 void BM_Collect(benchmark::State& state) {
-    befehl(state, u"collect"_s);
+    befehl(state, werkzeug(), u"collect"_s);
 }
 void BM_Kurse(benchmark::State& state) {
-    befehl(state, u"kurse"_s);
+    befehl(state, werkzeug(), u"kurse"_s);
 }
 void BM_Bericht(benchmark::State& state) {
-    befehl(state, u"bericht"_s);
+    befehl(state, werkzeug(), u"bericht"_s);
 }
 
 // Three repetitions of five runs each; with --benchmark_enable_random_interleaving=true the
-// repetitions of the three commands take turns, so that the load of a shared machine hits all alike.
+// repetitions of the commands take turns, so that the load of a shared machine hits all alike.
 void tausendDateien(benchmark::internal::Benchmark* b) {
     b->Arg(1000)
         ->Unit(benchmark::kMillisecond)
@@ -143,11 +171,35 @@ void tausendDateien(benchmark::internal::Benchmark* b) {
         ->Repetitions(3)
         ->ReportAggregatesOnly(true);
 }
+void zehntausendDateien(benchmark::internal::Benchmark* b) {
+    b->Arg(10000)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime()
+        ->Iterations(1)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+BENCHMARK(BM_Cat)->Apply(tausendDateien);
+BENCHMARK(BM_Cat)->Apply(zehntausendDateien);
 BENCHMARK(BM_Collect)->Apply(tausendDateien);
+BENCHMARK(BM_Collect)->Apply(zehntausendDateien);
 BENCHMARK(BM_Kurse)->Apply(tausendDateien);
 BENCHMARK(BM_Bericht)->Apply(tausendDateien);
 BENCHMARK(BM_Bericht)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (argc > 1)
+        konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
+    const QString vergleich = qEnvironmentVariable("VORKA_TOOL_VERGLEICH");
+    const auto vergleichen = [vergleich](benchmark::State& s) { befehl(s, vergleich, u"collect"_s); };
+    if (!vergleich.isEmpty()) {
+        benchmark::RegisterBenchmark("BM_CollectVergleich", vergleichen)->Apply(tausendDateien);
+        benchmark::RegisterBenchmark("BM_CollectVergleich", vergleichen)->Apply(zehntausendDateien);
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

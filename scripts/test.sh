@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs every test: the unit and GUI tests with the
-# journey through the real program, the engine, output and tool tests again under AddressSanitizer
-# and UndefinedBehaviorSanitizer, and a bounded run of each fuzzer over a seed corpus of valid
-# files.
+# journey through the real program, the engine tests again with a 1 MB stack, the engine, output and
+# tool tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each
+# fuzzer over a seed corpus of valid files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,6 +18,9 @@ cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_WERROR
 cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs"
 echo "-- the year-group report as Chromium rendered it: build/ci/tests/bericht-im-browser/ (bericht.png, dom.html)"
+
+echo "== engine tests with a 1 MB stack (the default stack size on Windows)"
+(ulimit -s 1024 && build/ci/tests/vorka_engine_tests --gtest_brief=1)
 
 echo "== engine, output and tool tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_BENCH=OFF

@@ -6,8 +6,21 @@
 
 // Small helpers shared by the record lists.
 
-// Subject abbreviations, names and keywords compare without regard to letter case.
+// Subject abbreviations, names and keywords compare without regard to letter case. Folding the
+// case keeps the length, so texts of different lengths differ; two ASCII characters are equal
+// exactly when their small letters are, which settles most pairs at their first character.
 inline bool GleichOhneGross(const QString& a, const QString& b) {
+    if (a.size() != b.size())
+        return false;
+    if (!a.isEmpty()) {
+        const auto klein = [](char16_t c) {
+            return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+        };
+        const char16_t x = a.front().unicode();
+        const char16_t y = b.front().unicode();
+        if (x < 128 && y < 128 && klein(x) != klein(y))
+            return false;
+    }
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 

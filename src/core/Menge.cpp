@@ -4,6 +4,7 @@
 #include "core/Hilfsmittel.h"
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -33,12 +34,76 @@ void Menge::Einfuegen(int n) {
     Einfuegen(QString::number(n));
 }
 
-bool Menge::Enthalten(const QString& s) const {
-    return zElemente.contains(umrahmt(s), Qt::CaseInsensitive);
+namespace {
+
+char16_t kleinAscii(char16_t c) {
+    return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + (u'a' - u'A')) : c;
 }
 
+// Whether the field at `ab` is the ASCII text `gesucht`, letter case folded as the comparisons
+// of the text fold it: a character outside ASCII may fold to an ASCII letter (the Kelvin sign to
+// «k»), a half of a surrogate pair never does.
+bool asciiFeldGleich(QStringView text, qsizetype ab, QStringView gesucht) {
+    for (qsizetype k = 0; k < gesucht.size(); ++k) {
+        const char16_t t = text[ab + k].unicode();
+        const char16_t g = kleinAscii(gesucht[k].unicode());
+        const char32_t gefaltet = t < 128 ? kleinAscii(t) : QChar::toCaseFolded(static_cast<char32_t>(t));
+        if (QChar::isSurrogate(t) || gefaltet != g)
+            return false;
+    }
+    return true;
+}
+
+bool istAscii(QStringView s) {
+    return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
+}
+
+} // namespace
+
+// «,s,» is looked for without building it: s, trimmed, found between two commas. A comma matches
+// only a comma, whatever the letter case. An ASCII text, the usual abbreviation or number, is
+// compared field by field.
+bool Menge::Enthalten(const QString& s) const {
+    const QStringView gesucht = QStringView(s).trimmed();
+    const QStringView text(zElemente);
+    if (istAscii(gesucht)) {
+        for (qsizetype komma = 0; komma + gesucht.size() + 1 < text.size(); ++komma) {
+            const qsizetype ende = komma + 1 + gesucht.size();
+            if (text[komma] == u',' && text[ende] == u',' && asciiFeldGleich(text, komma + 1, gesucht))
+                return true;
+        }
+        return false;
+    }
+    for (qsizetype i = text.indexOf(gesucht, 1, Qt::CaseInsensitive); i >= 0;
+         i = text.indexOf(gesucht, i + 1, Qt::CaseInsensitive)) {
+        const qsizetype ende = i + gesucht.size();
+        if (text[i - 1] == u',' && ende < text.size() && text[ende] == u',')
+            return true;
+    }
+    return false;
+}
+
+// «,n,» is built on the stack: the hours and the marking rules ask this for every course, and
+// digits, the comma and the minus sign have no letter case.
 bool Menge::Enthalten(int n) const {
-    return Enthalten(QString::number(n));
+    char16_t puffer[16];
+    int ende = static_cast<int>(std::size(puffer));
+    puffer[--ende] = u',';
+    long long rest = n < 0 ? -static_cast<long long>(n) : n;
+    do {
+        puffer[--ende] = static_cast<char16_t>(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (n < 0)
+        puffer[--ende] = u'-';
+    puffer[--ende] = u',';
+    // A set is a few elements long: comparing at each comma is quicker than a general search.
+    const QStringView gesucht(puffer + ende, std::size(puffer) - ende);
+    const QStringView text(zElemente);
+    for (qsizetype i = 0; i + gesucht.size() <= text.size(); ++i)
+        if (text[i] == u',' && std::equal(gesucht.begin(), gesucht.end(), text.begin() + i))
+            return true;
+    return false;
 }
 
 void Menge::Entnehmen(const QString& s) {

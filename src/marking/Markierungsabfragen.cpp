@@ -1,3 +1,4 @@
+#include "marking/MarkElement.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierung.h"
 #include "regulation/APODatei.h"
@@ -159,4 +160,17 @@ void APOGost::BlockadenEntfernen(Menge& marken) const {
     for (const auto& k : zMarkierungen)
         if (k->Blockiert(marken))
             marken.Entnehmen(k->ID);
+}
+
+void APOGost::MarkierungsRegeltexte(std::vector<QString>& bedingungen, std::vector<QString>& mengen) const {
+    for (const auto& liste : zMarkliste) {
+        for (int i = 0; i <= liste->MarkElementMax(); ++i) {
+            const MarkElement& e = *liste->MarkElementZeigen(i);
+            if (!e.Bedingung.isEmpty())
+                bedingungen.push_back(e.Bedingung);
+            for (int r = 0; r <= e.RasterMax(); ++r)
+                if (!e.ZeigeRaster(r)->Fachbeschreibung.isEmpty())
+                    mengen.push_back(e.ZeigeRaster(r)->Fachbeschreibung);
+        }
+    }
 }

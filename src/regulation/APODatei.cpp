@@ -138,6 +138,8 @@ int APODatei::FachNummerVonKuerzel(const QString& kuerzel) const {
     return 0;
 }
 
+// The first subject of the abbreviation decides: a later one of the same abbreviation would meet
+// the same markings.
 int APODatei::FachStunden(const QString& kuerzel, const Menge& marken) const {
     for (const auto& f : zFaecher) {
         if (!GleichOhneGross(f->Kuerzel, kuerzel))
@@ -146,6 +148,7 @@ int APODatei::FachStunden(const QString& kuerzel, const Menge& marken) const {
             return f->GK;
         if (marken.Enthalten(1) || marken.Enthalten(2))
             return f->LK;
+        return 0;
     }
     return 0;
 }

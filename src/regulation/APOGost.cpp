@@ -68,6 +68,7 @@ void APOGost::SpeichernLite(BinaryWriter& out) const {
 }
 
 void APOGost::BasisFachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
+    zRegelprogramm.verwerfen();
     const QString& name = gruppe->Bezeichnung;
     const Menge* faecher = &gruppe->Faecher;
     if (GleichOhneGross(name, u"alle Fächer"_s))
@@ -92,6 +93,7 @@ const Fachgruppe* APOGost::BasisFachgruppeZeigen(int i) const {
 }
 
 void APOGost::FachgruppeAnfuegen(std::unique_ptr<Fachgruppe> gruppe) {
+    zRegelprogramm.verwerfen();
     zFachgruppen.push_back(std::move(gruppe));
 }
 
@@ -107,10 +109,12 @@ const Fachgruppe* APOGost::FachgruppeZeigenIndex(int i) const {
 }
 
 void APOGost::FachgruppeVerschieben(int von, int nach) {
+    zRegelprogramm.verwerfen();
     Verschieben(zFachgruppen, von, nach);
 }
 
 void APOGost::FachgruppeLoeschen(int i) {
+    zRegelprogramm.verwerfen();
     zFachgruppen.erase(zFachgruppen.begin() + i);
 }
 
@@ -143,6 +147,7 @@ Markierung* APOGost::KursMarkierungZeigen(int i) const {
 }
 
 void APOGost::PrueflistenEintragen(std::unique_ptr<Pruefliste> liste) {
+    zRegelprogramm.verwerfen();
     if (liste->Anzeigen)
         zAllePruefungen.Einfuegen(liste->Id);
     zPruefliste.push_back(std::move(liste));
@@ -167,14 +172,17 @@ int APOGost::PruefIDZeigenByBezeichnung(const QString& name) const {
 }
 
 void APOGost::Prueflisteverschieben(int von, int nach) {
+    zRegelprogramm.verwerfen();
     Verschieben(zPruefliste, von, nach);
 }
 
 void APOGost::PrueflisteLoeschen(int i) {
+    zRegelprogramm.verwerfen();
     zPruefliste.erase(zPruefliste.begin() + i);
 }
 
 void APOGost::MarkListeEintragen(std::unique_ptr<MarkListe> liste) {
+    zRegelprogramm.verwerfen();
     zMarkliste.push_back(std::move(liste));
 }
 
@@ -183,10 +191,12 @@ MarkListe* APOGost::MarklisteZeigen(int i) const {
 }
 
 void APOGost::MarklisteLoeschen(int i) {
+    zRegelprogramm.verwerfen();
     zMarkliste.erase(zMarkliste.begin() + i);
 }
 
 void APOGost::BerechnungAnfuegen(std::unique_ptr<Berechnung> b) {
+    zRegelprogramm.verwerfen();
     zBerechnung.push_back(std::move(b));
 }
 

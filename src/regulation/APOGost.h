@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Einmalwert.h"
 #include "core/Menge.h"
 #include "regulation/Fachgruppe.h"
 
@@ -15,6 +16,7 @@ class BinaryWriter;
 class MarkListe;
 class Markierung;
 class Pruefliste;
+class Regelprogramm;
 
 // One version of the regulation: its subject groups, marking rules, check lists and calculations.
 class APOGost {
@@ -39,7 +41,10 @@ public:
     bool FachgruppeDoppelt(int id) const { return FachgruppeZeigen(id) != nullptr; }
     void FachgruppeVerschieben(int von, int nach);
     void FachgruppeLoeschen(int i);
-    void FachgruppenInit() { zFachgruppen.clear(); }
+    void FachgruppenInit() {
+        zFachgruppen.clear();
+        zRegelprogramm.verwerfen();
+    }
 
     // Marking rules.
     void MarkierungAnfuegen(std::unique_ptr<Markierung> m);
@@ -89,6 +94,10 @@ public:
     const APODatei* Katalog() const { return zKatalog; }
     void SetzeKatalog(const APODatei* katalog) { zKatalog = katalog; }
 
+    // The version's rules as the rules layer prepares them on first use (Regelprogramm::Von);
+    // every change of the groups, lists or calculations drops them.
+    const Einmalwert<Regelprogramm>& VorbereiteteRegeln() const { return zRegelprogramm; }
+
     // ---- Marking queries (marking/Markierungsabfragen.cpp) ----
     // Lookups walk the lists from the front and take the first match; none when nothing matches.
     Markierung* MarkierungSuchen(int id) const;
@@ -117,6 +126,9 @@ public:
     Menge MarkLoesch(int id) const;
     // Removes every marking that the set blocks, as the set stands at that moment.
     void BlockadenEntfernen(Menge& marken) const;
+    // The rule texts of the marking lists: the elements' conditions and the subject descriptions
+    // of their grids, appended in list order.
+    void MarkierungsRegeltexte(std::vector<QString>& bedingungen, std::vector<QString>& mengen) const;
     // ---- end of the marking queries ----
 
     QString APOName;
@@ -141,4 +153,5 @@ private:
     std::array<const Menge*, 4> zAPOAufgabenfeld{};
     const Menge* zAPOFremdsprachenFort = &zLeerFort;
     const Menge* zAPOFremdsprachenNeu = &zLeerNeu;
+    Einmalwert<Regelprogramm> zRegelprogramm;
 };

@@ -2,21 +2,35 @@
 
 #include "rules/Auswertung.h"
 #include "rules/Fehlertexte.h"
+#include "rules/Laufprogramm.h"
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 
+#include <algorithm>
+#include <limits>
+
 using namespace Qt::Literals::StringLiterals;
 
-std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste,
-                                        Rasterspeicher* speicher) {
+namespace {
+
+// An error number as it is read back from the error set: numbers beyond the integer range
+// saturate.
+int alsFehlernummer(qint64 x) {
+    constexpr qint64 grenze = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(x, -grenze, grenze));
+}
+
+} // namespace
+
+// The walk's numbers are the error set's elements in order: the set was empty before it.
+std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher*) {
     FehlermengeLeeren(schueler);
     schueler.Basis.GeprueftMenge.Leeren();
-    Pruefen(schueler, laufliste, speicher);
+    const std::vector<qint64> nummern = Laufprogramm::Fuer(laufliste, VersionVon(schueler))->Laufen(schueler);
     std::vector<Pruefmeldung> meldungen;
-    const Menge fehler = Fehlermenge(schueler);
-    for (int i = 1; i <= fehler.Anzahl(); ++i) {
-        const int nummer = Pruefungen::ZahlWert(fehler.Element(i));
+    for (const qint64 x : nummern) {
+        const int nummer = alsFehlernummer(x);
         QString text = FehlerText(schueler, nummer);
         if (text.isEmpty())
             continue;
@@ -29,7 +43,9 @@ std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& la
 std::unique_ptr<Pruefliste> Hauptliste(const APOGost& apo, int startliste) {
     Menge start;
     start.Einfuegen(startliste);
-    return std::make_unique<Pruefliste>(u"Hauptliste"_s, HauptlisteId, start, apo);
+    auto lauf = std::make_unique<Pruefliste>(u"Hauptliste"_s, HauptlisteId, start, apo);
+    Laufprogramm::Fuer(*lauf, apo);
+    return lauf;
 }
 
 std::array<std::unique_ptr<Pruefliste>, 4> PanelLauflisten(const APOGost& apo) {

@@ -1,21 +1,18 @@
 #include "rules/Auswertung.h"
 
 #include "regulation/APOGost.h"
-#include "rules/Faecherauswahl.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Kursraster.h"
-#include "rules/Pruefliste.h"
-#include "rules/Pruefungen.h"
-#include "rules/Rasterspeicher.h"
+#include "rules/Laufprogramm.h"
+#include "rules/Programmauswertung.h"
+#include "rules/Regelprogramm.h"
+#include "rules/Textauswertung.h"
 #include "student/Schueler.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <limits>
 
 using namespace Qt::Literals::StringLiterals;
-using namespace Pruefungen;
 
 const APOGost& VersionVon(const Schueler& schueler) {
     if (!schueler.AktuelleAPO())
@@ -25,441 +22,29 @@ const APOGost& VersionVon(const Schueler& schueler) {
     return *schueler.AktuelleAPO();
 }
 
-namespace {
-
-bool beginntMitZeichen(const QString& s, QChar c) {
-    return !s.isEmpty() && s.front() == c;
-}
-
-// Takes off the first character of s and returns it; the empty text has none.
-QChar erstesZeichenNehmen(QString& s) {
-    if (s.isEmpty())
-        return {};
-    const QChar c = s.front();
-    s.remove(0, 1);
-    return c;
-}
-
-float verknuepfen(QChar op, float links, float rechts) {
-    if (op == u'*')
-        return links * rechts;
-    if (rechts == 0.0f)
-        return 0.0f;
-    const double quotient = static_cast<double>(links) / static_cast<double>(rechts);
-    return static_cast<float>(op == u'/' ? std::round(quotient) : quotient);
-}
-
-bool istMultiplikativ(QChar c) {
-    return c == u'*' || c == u'/' || c == u'\\';
-}
-
-bool istAdditiv(QChar c) {
-    return c == u'+' || c == u'-';
-}
-
-QString nachDoppelpunkt(const QString& s) {
-    const qsizetype i = s.indexOf(u':');
-    return i < 0 ? s : s.mid(i + 1);
-}
-
-// Which of the half-years 0 to 7 a grid requires, as bits; the same test as Menge::Enthalten of
-// each number, without building a text for every one.
-unsigned halbjahrMaske(const Menge& halbjahre) {
-    unsigned maske = 0;
-    const QString& text = halbjahre.Ausgeben();
-    qsizetype start = 0;
-    for (qsizetype ende = text.indexOf(u',', 1); ende >= 0; ende = text.indexOf(u',', start + 1)) {
-        const QStringView element = QStringView(text).mid(start + 1, ende - start - 1);
-        if (element.size() == 1 && element[0] >= u'0' && element[0] <= u'7')
-            maske |= 1u << (element[0].unicode() - u'0');
-        start = ende;
-    }
-    return maske;
-}
-
-// The evaluators of one call share a nesting depth, so a text of a thousand brackets costs a
-// bounded stack whichever evaluator it passes through.
-class Auswerter {
-public:
-    Auswerter(const Schueler& schueler, Rasterspeicher* speicher)
-        : zSchueler(schueler), zAPO(VersionVon(schueler)), zAlleFaecher(zAPO.APOFaecher()),
-          zSpeicher(speicher && &speicher->Version() == &zAPO ? speicher : nullptr) {}
-
-    Faecherauswahl fachMenge(const Kursraster& raster) const;
-    Faecherauswahl menge(QString& s);
-    float zahl(QString& s);
-    bool pruefe(QString s);
-
-private:
-    class Ebene {
-    public:
-        explicit Ebene(int& tiefe) : zTiefe(++tiefe) {}
-        ~Ebene() { --zTiefe; }
-        bool zuTief() const { return zTiefe > MaxSchachtelung; }
-
-    private:
-        int& zTiefe;
-    };
-
-    Faecherauswahl sekIMenge(const Kursraster& raster) const;
-    Faecherauswahl halbjahrMenge(const Kursraster& raster, const std::vector<const FachDaten*>& kandidaten,
-                                 int h) const;
-    Faecherauswahl nurVersionsfaecher(const Faecherauswahl& treffer) const;
-    Faecherauswahl mengenFaktor(QString& s);
-    Faecherauswahl mengenTerm(QString& s);
-    float zahlFaktor(QString& s, float vorher);
-    float zahlTerm(QString& s, float& faktor);
-    bool glieder(QString& s, bool abbruchBei);
-    bool wennDann(QString& s);
-    bool mengenVergleich(QString& s);
-    bool zahlenVergleich(QString& s);
-
-    const Schueler& zSchueler;
-    const APOGost& zAPO;
-    const Faecherauswahl zAlleFaecher;
-    // Grids decoded by earlier refreshes; only when it belongs to the student's version.
-    Rasterspeicher* zSpeicher;
-    int zTiefe = 0;
-};
-
-// The subjects that match in every required half-year, in the order of the version's subjects.
-// Intersecting the matches of the half-years first and the version's subjects last gives the same
-// set as starting from the version's subjects, with far fewer comparisons.
-Faecherauswahl Auswerter::fachMenge(const Kursraster& raster) const {
-    const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
-    if (raster.Halbjahre.Leer()) {
-        Faecherauswahl ergebnis;
-        for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
-            const FachDaten* fd = laufbahn.FachdatenZeigen(i);
-            if (raster.FachMoeglich(*fd))
-                ergebnis.einfuegen(fd->Fachkuerzel);
-        }
-        return ergebnis;
-    }
-    const unsigned maske = halbjahrMaske(raster.Halbjahre);
-    if (maske & (1u << 7))
-        return {};
-    if (maske == 0)
-        return zAlleFaecher;
-    // A course can only match when its subject is one of the grid's subjects.
-    std::vector<const FachDaten*> kandidaten;
-    for (int i = 0; i <= laufbahn.FachdatenMax(); ++i)
-        if (raster.Faecher.Enthalten(laufbahn.FachdatenZeigen(i)->Fachkuerzel))
-            kandidaten.push_back(laufbahn.FachdatenZeigen(i));
-    Faecherauswahl treffer =
-        (maske & 1u) ? sekIMenge(raster) : halbjahrMenge(raster, kandidaten, std::countr_zero(maske));
-    for (int h = std::countr_zero(maske) + 1; h <= 6; ++h)
-        if (maske & (1u << h))
-            treffer.schnitt(halbjahrMenge(raster, kandidaten, h));
-    return nurVersionsfaecher(treffer);
-}
-
-Faecherauswahl Auswerter::nurVersionsfaecher(const Faecherauswahl& treffer) const {
-    Faecherauswahl ergebnis = zAlleFaecher;
-    ergebnis.schnitt(treffer);
-    return ergebnis;
-}
-
-// The languages of lower secondary school stand for half-year 0.
-Faecherauswahl Auswerter::sekIMenge(const Kursraster& raster) const {
-    Faecherauswahl x;
-    const Fremdsprachen& sprachen = *zSchueler.Basis.Sprachen;
-    for (int i = 1; i <= sprachen.Anzahl(); ++i)
-        if (raster.SekIKursMoeglich(*sprachen.ZeigeSprache(i)))
-            x.einfuegen(sprachen.ZeigeSprache(i)->Fach);
-    return x;
-}
-
-Faecherauswahl Auswerter::halbjahrMenge(const Kursraster& raster,
-                                        const std::vector<const FachDaten*>& kandidaten, int h) const {
-    Faecherauswahl x;
-    for (const FachDaten* fd : kandidaten)
-        if (raster.KursMoeglich(fd->Fachkuerzel, fd->KursZeigen(h)))
-            x.einfuegen(fd->Fachkuerzel);
-    return x;
-}
-
-Faecherauswahl Auswerter::menge(QString& s) {
-    const Ebene ebene(zTiefe);
-    Faecherauswahl ergebnis;
-    if (ebene.zuTief())
-        return ergebnis;
-    QChar op = u'+';
-    while (true) {
-        const Faecherauswahl t = mengenTerm(s);
-        if (op == u'+')
-            ergebnis.vereinigen(t);
-        else
-            ergebnis.abziehen(t);
-        if (s.isEmpty() || !istAdditiv(s.front()))
-            return ergebnis;
-        op = erstesZeichenNehmen(s);
-    }
-}
-
-// A term starts from all subjects of the version and keeps what every factor holds.
-Faecherauswahl Auswerter::mengenTerm(QString& s) {
-    Faecherauswahl t = mengenFaktor(s);
-    while (beginntMitZeichen(s, u'*')) {
-        s.remove(0, 1);
-        t.schnitt(mengenFaktor(s));
-    }
-    return nurVersionsfaecher(t);
-}
-
-Faecherauswahl Auswerter::mengenFaktor(QString& s) {
-    if (beginntMitZeichen(s, u'(')) {
-        QString teil;
-        Eingeklammert(s, teil);
-        return menge(teil);
-    }
-    if (zSpeicher)
-        return fachMenge(zSpeicher->Decodiere(s));
-    Kursraster raster(zAPO);
-    raster.Decodiere(s);
-    return fachMenge(raster);
-}
-
-float Auswerter::zahl(QString& s) {
-    const Ebene ebene(zTiefe);
-    if (ebene.zuTief())
-        return 0.0f;
-    float gesamt = 0.0f;
-    float faktor = 0.0f;
-    QChar op = u'+';
-    while (true) {
-        const float term = zahlTerm(s, faktor);
-        gesamt = (op == u'+') ? gesamt + term : gesamt - term;
-        if (s.isEmpty() || !istAdditiv(s.front()))
-            return gesamt;
-        op = erstesZeichenNehmen(s);
-    }
-}
-
-float Auswerter::zahlTerm(QString& s, float& faktor) {
-    float term = 1.0f;
-    QChar op = u'*';
-    while (true) {
-        faktor = zahlFaktor(s, faktor);
-        term = verknuepfen(op, term, faktor);
-        if (s.isEmpty() || !istMultiplikativ(s.front()))
-            return term;
-        op = erstesZeichenNehmen(s);
-    }
-}
-
-// "punkte" and "abipunkte" stand for points this program does not keep: the factor keeps the value
-// it had, and a size letter after "abipunkte" stays in the text and ends the expression.
-float Auswerter::zahlFaktor(QString& s, float vorher) {
-    if (WelcheAnweisung(s) != AnwKeine)
-        return vorher;
-    if (beginntMitZeichen(s, u'(') || beginntMitZeichen(s, u'[')) {
-        const bool istMenge = s.front() == u'[';
-        QString teil;
-        Eingeklammert(s, teil);
-        return istMenge ? static_cast<float>(menge(teil).anzahl()) : zahl(teil);
-    }
-    return static_cast<float>(LiesZahl(s));
-}
-
-bool Auswerter::pruefe(QString s) {
-    const Ebene ebene(zTiefe);
-    if (ebene.zuTief())
-        return false;
-    if (s.isEmpty())
-        return true;
-    switch (WelcheBedingung(s)) {
-    case BedWenn:
-        return wennDann(s);
-    case BedOder:
-        return glieder(s, true);
-    case BedUnd:
-        return glieder(s, false);
-    case BedNicht: {
-        QString teil;
-        Eingeklammert(s, teil);
-        return !pruefe(teil);
-    }
-    case BedMark0:
-    case BedMarkPlus:
-        return true;
-    case BedMarkMinus:
-        return false;
-    case BedMengenVergleich:
-        return mengenVergleich(s);
-    default:
-        return zahlenVergleich(s);
-    }
-}
-
-bool Auswerter::wennDann(QString& s) {
-    QString wenn;
-    Eingeklammert(s, wenn);
-    if (!pruefe(wenn))
-        return true;
-    // The four characters between the brackets are the word "dann", whatever is written there.
-    s.remove(0, 4);
-    QString dann;
-    Eingeklammert(s, dann);
-    return pruefe(dann);
-}
-
-// "oder" stops at the first item that holds, "und" at the first that does not; otherwise the
-// value of the last item decides.
-bool Auswerter::glieder(QString& s, bool abbruchBei) {
-    while (true) {
-        QString teil;
-        const qsizetype vorher = s.size();
-        const bool letztes = Eingeklammert(s, teil);
-        const bool wert = pruefe(teil);
-        // A list that does not start with a bracket would hand back the same text forever.
-        if (wert == abbruchBei || letztes || s.size() >= vorher)
-            return wert;
-    }
-}
-
-bool Auswerter::mengenVergleich(QString& s) {
-    const Faecherauswahl links = menge(s);
-    const QChar vergleich = erstesZeichenNehmen(s);
-    const Faecherauswahl rechts = menge(s);
-    if (vergleich == u'<')
-        return links.teilmengeVon(rechts);
-    if (vergleich == u'=')
-        return links.teilmengeVon(rechts) && rechts.teilmengeVon(links);
-    if (vergleich == u'>')
-        return rechts.teilmengeVon(links);
-    return false;
-}
-
-bool Auswerter::zahlenVergleich(QString& s) {
-    const int links = Ganzzahl(zahl(s));
-    const QChar vergleich = erstesZeichenNehmen(s);
-    const int rechts = Ganzzahl(zahl(s));
-    if (vergleich == u'<')
-        return links < rechts;
-    if (vergleich == u'=')
-        return links == rechts;
-    if (vergleich == u'>')
-        return links > rechts;
-    return false;
-}
-
-// The walk over a run list: calls, jumps to labels, and what it records in the student's sets.
-class Durchlauf {
-public:
-    Durchlauf(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher)
-        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler, speicher), zAPO(VersionVon(schueler)) {
-    }
-
-    void laufen();
-
-private:
-    void aufruf(int& i, const QString& s, bool nurEinmal);
-    void sprung(const Pruefung& p, QString s);
-    void pruefung(const Pruefung& p, QString s);
-    void fehler(int nummer);
-
-    Schueler& zSchueler;
-    const Pruefliste& zListe;
-    Auswerter zAuswerter;
-    const APOGost& zAPO;
-    bool zSpringen = false;
-    QString zMarke;
-};
-
-void Durchlauf::laufen() {
-    const int max = zListe.PruefungMax();
-    for (int i = 0; i <= max; ++i) {
-        const Pruefung& p = *zListe.PruefungZeigen(i);
-        QString s = p.Pruefbedingung;
-        switch (WelcherBefehl(s)) {
-        case BefPruefeFrage:
-            aufruf(i, s, true);
-            break;
-        case BefPruefeAusruf:
-            aufruf(i, s, false);
-            break;
-        case BefIntern:
-            if (zSpringen)
-                zListe.AufrufUeberspringen(i);
-            else
-                fehler(p.ID);
-            break;
-        case BefEnde:
-            break;
-        case BefSprung:
-            if (!zSpringen)
-                sprung(p, s);
-            break;
-        default:
-            pruefung(p, s);
-            break;
-        }
-    }
-}
-
-// A grouped list records its marker when it is entered; "PRUEFE?" runs it only once per walk.
-void Durchlauf::aufruf(int& i, const QString& s, bool nurEinmal) {
-    if (zSpringen) {
-        zListe.AufrufUeberspringen(i);
-        return;
-    }
-    const int n = ZahlWert(s.mid(1));
-    if (!zAPO.AllePruefungen().Enthalten(n))
-        return;
-    Basisdaten& basis = zSchueler.Basis;
-    if (nurEinmal && basis.GeprueftMenge.Enthalten(n)) {
-        zListe.AufrufUeberspringen(i);
-        return;
-    }
-    basis.GeprueftMenge.Einfuegen(n);
-    basis.Fehlermenge.Einfuegen(QString::number(100 * static_cast<qint64>(n)));
-    zSchueler.BasisGeaendert = true;
-}
-
-void Durchlauf::sprung(const Pruefung& p, QString s) {
-    if (Eingeklammert(s, zMarke)) {
-        zSpringen = true;
-        return;
-    }
-    QString bedingung;
-    Eingeklammert(s, bedingung);
-    if (!zAuswerter.pruefe(bedingung)) {
-        fehler(p.ID);
-        zSpringen = true;
-    }
-}
-
-void Durchlauf::pruefung(const Pruefung& p, QString s) {
-    if (zSpringen) {
-        if (!BeginntMit(s, zMarke))
-            return;
-        zSpringen = false;
-        s = nachDoppelpunkt(s);
-    } else if (beginntMitZeichen(s, u'#')) {
-        s = nachDoppelpunkt(s);
-    }
-    if (!s.isEmpty() && !zAuswerter.pruefe(s))
-        fehler(p.ID);
-}
-
-void Durchlauf::fehler(int nummer) {
-    zSchueler.Basis.Fehlermenge.Einfuegen(nummer);
-    zSchueler.BasisGeaendert = true;
-}
-
-} // namespace
-
 Menge FachMenge(const Schueler& schueler, const Kursraster& raster) {
-    return Auswerter(schueler, nullptr).fachMenge(raster).alsMenge();
+    return Textauswertung::FachMenge(schueler, raster);
 }
 
 Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck) {
-    return Auswerter(schueler, nullptr).menge(ausdruck).alsMenge();
+    const std::shared_ptr<const Regelprogramm> p = Regelprogramm::Von(VersionVon(schueler));
+    const Regelprogramm::Ausdruck* a = p->Menge(ausdruck);
+    if (!a)
+        return Textauswertung::ErmittleMenge(schueler, ausdruck);
+    Menge m = MitAuswertung(*p, schueler,
+                            [&](auto& x) { return MengeAusKlassen(p->Form(), x.mengeGeordnet(a->knoten)); });
+    ausdruck = a->rest;
+    return m;
 }
 
 float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
-    return Auswerter(schueler, nullptr).zahl(ausdruck);
+    const std::shared_ptr<const Regelprogramm> p = Regelprogramm::Von(VersionVon(schueler));
+    const Regelprogramm::Ausdruck* a = p->Zahl(ausdruck);
+    if (!a)
+        return Textauswertung::ErmittleZahl(schueler, ausdruck);
+    const float z = MitAuswertung(*p, schueler, [&](auto& x) { return x.zahl(a->knoten); });
+    ausdruck = a->rest;
+    return z;
 }
 
 int Ganzzahl(float x) {
@@ -469,14 +54,27 @@ int Ganzzahl(float x) {
     return static_cast<int>(std::trunc(std::clamp(static_cast<double>(x), -grenze, grenze)));
 }
 
+float Verknuepfen(QChar op, float links, float rechts) {
+    if (op == u'*')
+        return links * rechts;
+    if (rechts == 0.0f)
+        return 0.0f;
+    const double quotient = static_cast<double>(links) / static_cast<double>(rechts);
+    return static_cast<float>(op == u'/' ? std::round(quotient) : quotient);
+}
+
 bool BereitsGeprueft(const Schueler& schueler, int liste) {
     return schueler.Basis.GeprueftMenge.Enthalten(liste);
 }
 
 bool Pruefe(const Schueler& schueler, QString bedingung) {
-    return Auswerter(schueler, nullptr).pruefe(std::move(bedingung));
+    const std::shared_ptr<const Regelprogramm> p = Regelprogramm::Von(VersionVon(schueler));
+    const int knoten = p->Bedingung(bedingung);
+    if (knoten < 0)
+        return Textauswertung::Pruefe(schueler, std::move(bedingung));
+    return MitAuswertung(*p, schueler, [&](auto& x) { return x.bedingung(knoten); });
 }
 
-void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher) {
-    Durchlauf(schueler, laufliste, speicher).laufen();
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher*) {
+    Laufprogramm::Fuer(laufliste, VersionVon(schueler))->Laufen(schueler);
 }

@@ -18,6 +18,10 @@ class Schueler;
 // Rule texts are data and may be malformed. Every evaluator consumes its text from the front and
 // always terminates; brackets nested deeper than MaxSchachtelung are not evaluated and count as
 // the empty set, the number 0 and a condition that does not hold.
+//
+// The rules of a version are read once, on first use, into a prepared form (Regelprogramm) that
+// evaluates without reading the text again; texts that are none of the version's rules are read
+// as they are evaluated (Textauswertung). Both give the same results.
 
 inline constexpr int MaxSchachtelung = 100;
 
@@ -34,10 +38,14 @@ float ErmittleZahl(const Schueler& schueler, QString& ausdruck);
 // Truncates toward zero, as conditions and statistics read numbers; values beyond the integer
 // range saturate and NaN gives 0.
 int Ganzzahl(float x);
+// One step of a number term: "*" multiplies; "/" divides and rounds half away from zero, "\\"
+// divides without rounding, both in double precision; a division by 0 gives 0.
+float Verknuepfen(QChar op, float links, float rechts);
 
 bool BereitsGeprueft(const Schueler& schueler, int liste);
 bool Pruefe(const Schueler& schueler, QString bedingung);
 // Walks a run list and adds the failed checks and the group markers to the student's error set.
-// Empties nothing; see Aktualisieren for the refresh of a check panel. A store of decoded grids
-// spares decoding the same grid texts on every walk; one of another version is not used.
+// Empties nothing; see Aktualisieren for the refresh of a check panel. The run list is prepared on
+// its first walk and kept with it (Laufprogramm); the store of decoded grids is not needed for
+// that and only kept for callers that hand one in.
 void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher = nullptr);

@@ -128,6 +128,20 @@ bool Kursraster::FachMoeglich(const FachDaten& fd) const {
     return Faecher.Enthalten(fd.Fachkuerzel) && MarkierungOK(fd.Fachmarkierung);
 }
 
+// The same test as Menge::Enthalten of each number, without building a text for every one.
+unsigned Kursraster::HalbjahrBits() const {
+    unsigned bits = 0;
+    const QString& text = Halbjahre.Ausgeben();
+    qsizetype start = 0;
+    for (qsizetype ende = text.indexOf(u',', 1); ende >= 0; ende = text.indexOf(u',', start + 1)) {
+        const QStringView element = QStringView(text).mid(start + 1, ende - start - 1);
+        if (element.size() == 1 && element[0] >= u'0' && element[0] <= u'7')
+            bits |= 1u << (element[0].unicode() - u'0');
+        start = ende;
+    }
+    return bits;
+}
+
 bool Kursraster::SekIKursMoeglich(const SprachKurs& sprache) const {
     if (!Faecher.Enthalten(sprache.Fach))
         return false;

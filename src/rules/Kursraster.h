@@ -20,12 +20,17 @@ public:
     // Decodes the code at the front of s and removes it. A subject group that the version lacks
     // raises Konfigurationsfehler; any other malformed text decodes to something and terminates.
     virtual void Decodiere(QString& s);
+    // Decodes the content of a code, the text between its brackets.
+    void DecodiereRaster(QString& t);
     void SetzeHalbjahre(int a, int b);
     bool KursMoeglich(const QString& fach, const Kurs* kurs) const;
     static bool ImBereich(int x, int lo, int hi) { return lo <= x && x <= hi; }
     bool MarkierungOK(const Menge& m) const;
     bool SekIKursMoeglich(const SprachKurs& sprache) const;
     bool FachMoeglich(const FachDaten& fd) const;
+    // Which of the half-years 0 to 7 the code requires, as bits; larger numbers select nothing and
+    // are left out.
+    unsigned HalbjahrBits() const;
 
     Menge Halbjahre;
     Menge Faecher;
@@ -35,7 +40,4 @@ public:
     int MaxNote = 100;
     const APOGost* zAPO;
     QString Fachbeschreibung;
-
-protected:
-    void DecodiereRaster(QString& t);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Einmalwert.h"
 #include "core/Menge.h"
 #include "rules/Pruefung.h"
 
@@ -10,6 +11,12 @@
 class APOGost;
 class BinaryReader;
 class BinaryWriter;
+class Laufprogramm;
+
+// The most checks a run list may hold with the expansions of its calls. A diamond-shaped call
+// graph doubles the run list at every level; past this size the configuration is not one a school
+// can mean, and building the run list fails with a configuration error.
+inline constexpr std::size_t MaxLaufliste = 1'000'000;
 
 // A diamond-shaped call graph doubles the run list at every level; past this size the
 // configuration is not one a school can mean.
@@ -23,7 +30,8 @@ public:
     Pruefliste(const QString& bezeichnung, int id);
     explicit Pruefliste(BinaryReader& in);
     // Builds a run list from the lists in `start`; throws Konfigurationsfehler on a call of a
-    // missing list or a call cycle.
+    // missing list, a call cycle or more than MaxLaufliste checks. Calls nest to any depth: the
+    // expansion keeps its own stack.
     Pruefliste(const QString& bezeichnung, int id, const Menge& start, const APOGost& version);
 
     void PruefungEintragen(std::shared_ptr<Pruefung> p);
@@ -36,14 +44,17 @@ public:
     void PruefungAuswerten(int n, const APOGost& version);
     void AufrufUeberspringen(int& i) const;
 
+    // The run list as the rules layer prepares it for a version (Laufprogramm::Fuer); every
+    // change of the list drops it.
+    const Einmalwert<Laufprogramm>& Vorbereitet() const { return zLaufprogramm; }
+
     QString Bezeichnung;
     int Id = 0;
     bool Anzeigen = false;
 
 private:
-    void Auswerten(int n, const APOGost& version, std::vector<int>& aufrufKette);
-
     std::vector<std::shared_ptr<Pruefung>> zPruefung;
+    Einmalwert<Laufprogramm> zLaufprogramm;
 };
 
 // The list identifier of a call statement such as «PRUEFE?(12) extra», read after the keyword.

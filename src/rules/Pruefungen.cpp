@@ -153,6 +153,31 @@ QString strPos(const QString& s, int i) {
     return (i >= 0 && i < s.size()) ? QString(s.at(i)) : QString();
 }
 
+bool BeginntMitZeichen(const QString& s, QChar c) {
+    return !s.isEmpty() && s.front() == c;
+}
+
+QChar ErstesZeichenNehmen(QString& s) {
+    if (s.isEmpty())
+        return {};
+    const QChar c = s.front();
+    s.remove(0, 1);
+    return c;
+}
+
+bool IstAdditiv(QChar c) {
+    return c == u'+' || c == u'-';
+}
+
+bool IstMultiplikativ(QChar c) {
+    return c == u'*' || c == u'/' || c == u'\\';
+}
+
+QString NachDoppelpunkt(const QString& s) {
+    const qsizetype i = s.indexOf(u':');
+    return i < 0 ? s : s.mid(i + 1);
+}
+
 int ZahlWert(const QString& s) {
     qsizetype i = 0;
     while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t'))

@@ -54,6 +54,15 @@ int InternKennung(const QString& s);
 QString omit(const QString& s, int a, int n);
 QString strPos(const QString& s, int i);
 
+// Helpers of the expression readers: the first character as a test and taken off the front (the
+// empty text has none), the operator classes of number and set expressions, and a statement
+// without its label (the text after its first ":", all of it when there is none).
+bool BeginntMitZeichen(const QString& s, QChar c);
+QChar ErstesZeichenNehmen(QString& s);
+bool IstAdditiv(QChar c);
+bool IstMultiplikativ(QChar c);
+QString NachDoppelpunkt(const QString& s);
+
 // The integer part of the number at the front of s, as the host's Val would read it:
 // optional sign, digits, an optional fraction; 0 when nothing numeric is there.
 int ZahlWert(const QString& s);

@@ -2,7 +2,9 @@
 #include "core/BinaryStream.h"
 
 #include <QBuffer>
+#include <QStringList>
 #include <gtest/gtest.h>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -73,6 +75,32 @@ TEST(Menge, CommaInArgumentIsNotSplit) {
     EXPECT_EQ(m.Ausgeben(), u",A,B,"_s);
     EXPECT_EQ(m.Anzahl(), 2);
     EXPECT_TRUE(m.Enthalten(u"A,B"_s));
+}
+
+// Membership is the text «,element,» in the set's text, letter case ignored, whatever the texts.
+TEST(Menge, EnthaltenWieDieSucheNachDemUmrahmtenText) {
+    // «\u212A» the Kelvin sign and «\u017F» the long s fold to ASCII letters, the Deseret letters
+    // to each other.
+    const QStringList zeichen{u","_s,      u"a"_s,          u"A"_s,         u"k"_s, u"s"_s,
+                              u" "_s,      u"ä"_s,          u"Ä"_s,         u"1"_s, u"\u212A"_s,
+                              u"\u017F"_s, u"\U00010400"_s, u"\U00010428"_s};
+    std::mt19937 rng(11);
+    const auto text = [&](int laenge) {
+        QString t;
+        for (int i = std::uniform_int_distribution<int>(0, laenge)(rng); i > 0; --i)
+            t += zeichen.at(std::uniform_int_distribution<int>(0, static_cast<int>(zeichen.size()) - 1)(rng));
+        return t;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        Menge m(text(12));
+        m.Einfuegen(text(3));
+        const QString gesucht = text(4);
+        EXPECT_EQ(m.Enthalten(gesucht),
+                  m.Ausgeben().contains(u","_s + gesucht.trimmed() + u","_s, Qt::CaseInsensitive))
+            << m.Ausgeben().toStdString() << " / " << gesucht.toStdString();
+        const int zahl = std::uniform_int_distribution<int>(-20, 120)(rng);
+        EXPECT_EQ(m.Enthalten(zahl), m.Ausgeben().contains(u","_s + QString::number(zahl) + u","_s));
+    }
 }
 
 TEST(Menge, Comparisons) {

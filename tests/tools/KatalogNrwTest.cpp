@@ -10,6 +10,9 @@
 #include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
+#include "student/WahlDatei.h"
+#include "support/Regelvergleich.h"
+#include "support/Zufallslaufbahn.h"
 #include "tools/Werkzeug.h"
 
 #include <QRegularExpression>
@@ -246,6 +249,8 @@ TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
     const bool fehler =
         std::any_of(laufbahn.begin(), laufbahn.end(), [](const Pruefmeldung& m) { return !m.warnung; });
     EXPECT_EQ(fehler, !gueltig.contains(f.datei)) << "Urteil";
+    // The rules read once give what reading them as text gives.
+    EXPECT_EQ(vergleich::version(s), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& info) {
@@ -257,6 +262,7 @@ TEST_F(KatalogNrwTest, DemoLaufbahnOhneMeldungen) {
     ASSERT_TRUE(k.derSchueler);
     Schueler& s = *k.derSchueler;
     EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+    EXPECT_EQ(vergleich::version(s), QString());
     s.ErmittleStundenStatistik();
     EXPECT_EQ(s.Stunden.StundenEPH, 35.0);
     EXPECT_EQ(s.Stunden.StundenQ1, 34.0);
@@ -539,12 +545,40 @@ TEST_F(KatalogNrwTest, DemoSchule) {
         const std::vector<int> faecher = meldungen(s)[0];
         if (std::find(faecher.begin(), faecher.end(), 31005) != faecher.end())
             mitNeuerSprache << s.Basis.Name;
+        EXPECT_EQ(vergleich::version(s), QString()) << s.Basis.Name.toStdString();
     }
     EXPECT_EQ(eineSprache, 1);
     EXPECT_GE(lateinAb6, 1);
     EXPECT_GE(franzoesischAb7, 1);
     EXPECT_GE(spanischAb6, 1);
     EXPECT_EQ(mitNeuerSprache, (QStringList{u"Yılmaz"_s, u"Nowak"_s, u"Richter"_s}));
+}
+
+// Careers on the bundled catalogue give the same results whether the rules are read once or as
+// text: random students, and the demo career edited at random as a student edits it in the wizard
+// (which keeps most checks near passing and so reaches their deeper branches). The debug build
+// under the sanitizers takes a quarter of them.
+TEST_F(KatalogNrwTest, ZufallsschuelerWieTextregeln) {
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int anzahl = 150;
+#else
+    constexpr int anzahl = 600;
+#endif
+    const Konfiguration k = demo();
+    ASSERT_TRUE(k.derSchueler);
+    const QByteArray wahl = WahlDateiSchreiben(*k.derSchueler, true);
+    std::mt19937 rng(7);
+    for (int i = 0; i < anzahl; ++i) {
+        std::unique_ptr<Schueler> s;
+        if (i % 2 == 0) {
+            s = zufall::schueler(rng, *k.APODaten, 1);
+        } else {
+            s = std::move(WahlDateiLesen(wahl, *k.APODaten).derSchueler);
+            zufall::bearbeiten(rng, *s, zufall::zahl(rng, 1, 12));
+        }
+        const QString u = vergleich::version(*s);
+        ASSERT_TRUE(u.isEmpty()) << "Schüler " << i << ": " << u.toStdString();
+    }
 }
 
 } // namespace
