@@ -4,6 +4,8 @@
 #include "core/Listenhilfen.h"
 #include "regulation/APODatei.h"
 
+#include <algorithm>
+
 namespace {
 constexpr int MinFachBytes = 5;
 
@@ -15,6 +17,23 @@ LaufbahnDaten::LaufbahnDaten(BinaryReader& in, const APODatei& katalog) : zKatal
     const int n = in.readHighestIndex("der Fächer der Laufbahn", MinFachBytes);
     for (int i = 0; i < n; ++i)
         FachdatenAnfuegen(std::make_unique<FachDaten>(in, katalog.HalbjahrMax()));
+}
+
+LaufbahnDaten::LaufbahnDaten(const LaufbahnDaten& andere) : zKatalog(andere.zKatalog) {
+    zFachdaten.reserve(andere.zFachdaten.size());
+    for (const auto& fd : andere.zFachdaten)
+        zFachdaten.push_back(std::make_unique<FachDaten>(*fd));
+}
+
+LaufbahnDaten& LaufbahnDaten::operator=(const LaufbahnDaten& andere) {
+    if (this != &andere)
+        *this = LaufbahnDaten(andere);
+    return *this;
+}
+
+bool LaufbahnDaten::operator==(const LaufbahnDaten& andere) const {
+    return std::equal(zFachdaten.begin(), zFachdaten.end(), andere.zFachdaten.begin(),
+                      andere.zFachdaten.end(), [](const auto& a, const auto& b) { return *a == *b; });
 }
 
 void LaufbahnDaten::Speichern(BinaryWriter& out) const {
