@@ -7,6 +7,7 @@
 // Usage: bench_laufbahnklick [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
 #include "config/Daten.h"
+#include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Assistentneu.h"
@@ -29,26 +30,31 @@ namespace {
 QString konfigurationsPfad = QStringLiteral(VORKA_DEMO_EINZEL);
 
 struct Stand {
+    std::unique_ptr<CurlMailversand> versand = std::make_unique<CurlMailversand>();
     std::unique_ptr<Assistentneu> fenster;
     LaufbahnListbox* liste = nullptr;
 };
 
+// Made on first use and let go before the application, whose widgets it holds.
+std::unique_ptr<Stand> gStand;
+
 Stand& stand() {
-    static Stand s = [] {
-        Stand neu;
-        if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
+    if (!gStand)
+        gStand = std::make_unique<Stand>([] {
+            Stand neu;
+            if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
+                return neu;
+            Daten::Laden();
+            neu.fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, *neu.versand);
+            neu.fenster->show();
+            if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
+                return Stand{};
+            neu.fenster->Phasen->setCurrentIndex(4);
+            QApplication::processEvents();
+            neu.liste = neu.fenster->Laufbahn->Laufbahnliste;
             return neu;
-        Daten::Laden();
-        neu.fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
-        neu.fenster->show();
-        if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
-            return Stand{};
-        neu.fenster->Phasen->setCurrentIndex(4);
-        QApplication::processEvents();
-        neu.liste = neu.fenster->Laufbahn->Laufbahnliste;
-        return neu;
-    }();
-    return s;
+        }());
+    return *gStand;
 }
 
 double anteil(std::vector<double> zeiten, double p) {
@@ -106,5 +112,6 @@ int main(int argc, char** argv) {
         konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    gStand.reset();
     return 0;
 }

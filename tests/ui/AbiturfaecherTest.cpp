@@ -81,7 +81,7 @@ TEST_F(Abiturfaecher, EinGeschlossenesMenueAendertNichts) {
 }
 
 TEST_F(Abiturfaecher, OhneFaecherIstDieListeZweiHoch) {
-    schueler().Laufbahn.AlleFachdatenLoeschen();
+    alleFaecherAbwaehlen();
     betreten(4);
     betreten(3);
     EXPECT_EQ(liste->Zeilen(), 0);

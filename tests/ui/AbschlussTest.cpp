@@ -1,5 +1,7 @@
+#include "output/CurlMailversand.h"
 #include "output/Mailversand.h"
 #include "output/SmtpsTestserver.h"
+#include "session/Wahlsitzung.h"
 #include "student/WahlDatei.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
@@ -61,7 +63,7 @@ protected:
         Daten::Laden();
         if (Daten::mitListe) // as if the selection window had picked the first student
             Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(0);
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->Phasen->setCurrentIndex(5);
@@ -77,12 +79,13 @@ protected:
     SkriptDialoge dialoge;
     QTemporaryDir ordner;
     QString konfiguration;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };
 
 TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
-    fenster->Basisdaten->CheckBoxSprachen->setChecked(false);
+    fenster->Sitzung().SprachenBestaetigen(false, false);
     S().Geaendert();
 
     QTest::mouseClick(seite.PushZwischenSpeichern, Qt::LeftButton);
@@ -98,14 +101,14 @@ TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
 TEST_F(Abschluss, EineVerschwundeneKonfigurationWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
-    seite.VORKAliteDateiErzeugen();
+    QTest::mouseClick(seite.PushZwischenSpeichern, Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Datei konnte nicht angelegt werden."_s});
     EXPECT_FALSE(QFile::exists(konfiguration));
 }
 
 TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
-    fenster->Basisdaten->CheckBoxSprachen->setChecked(true);
+    fenster->Sitzung().SprachenBestaetigen(true, false);
     S().Geaendert();
     const QString wahl = Datei(u"meine Wahl.vkw"_s);
     dialoge.dateien.push_back(wahl);
@@ -133,9 +136,9 @@ TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
 TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.dateien.push_back(QString());
-    seite.Speichern();
+    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
     dialoge.dateien.push_back(Datei(u"fehlt/wahl.vkw"_s));
-    seite.Speichern();
+    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen, (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
                                               u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s}));
 }
@@ -146,7 +149,7 @@ TEST_F(Abschluss, InGemeinsamerNutzungNurDieWahldatei) {
     EXPECT_FALSE(seite.PushZwischenSpeichern->isVisible());
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    seite.Speichern();
+    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
 
     EXPECT_TRUE(dialoge.warnungen.isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
@@ -175,8 +178,8 @@ TEST_F(Abschluss, VersendenAbgebrochenOderMisslungen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.antworten = {true, true};
     dialoge.dateien = {QString(), Datei(u"fehlt/wahl.vkw"_s)};
-    seite.Versenden();
-    seite.Versenden();
+    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen,
               (QStringList{u"Die Datei wurde nicht gespeichert."_s, u"Fehler beim Erzeugen der Datei!"_s}));
 }
@@ -212,7 +215,7 @@ TEST_F(Abschluss, EinAbgewiesenesLoginWirdGemeldetDieDateiBleibt) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    seite.Versenden();
+    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
     EXPECT_EQ(dialoge.warnungen, QStringList{Warnung});
@@ -225,7 +228,7 @@ TEST_F(Abschluss, OhneMailkontoWirdDieDateiGespeichertUndDasGesagt) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    seite.Versenden();
+    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
 
     EXPECT_EQ(dialoge.warnungen, QStringList{MailNichtEingerichtet()});
     EXPECT_TRUE(QFile::exists(Datei(u"wahl.vkw"_s)));
@@ -271,7 +274,7 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
 TEST_F(Abschluss, EinDruckerDerNichtDruckenKannWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.drucke = {Datei(u"fehlt/laufbahn.pdf"_s)};
-    seite.Drucken();
+    QTest::mouseClick(seite.PushDrucken, Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Laufbahn konnte nicht gedruckt werden."_s});
 }
 

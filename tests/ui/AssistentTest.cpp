@@ -1,4 +1,7 @@
+#include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/Pruefliste.h"
+#include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/shell/Menue.h"
@@ -32,7 +35,7 @@ protected:
     }
 
     Assistentneu& Oeffnen() {
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         return *fenster;
@@ -46,6 +49,7 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };
 
@@ -252,23 +256,21 @@ TEST_F(Assistent, GemeinsameNutzungLaesstZwischenspeichernWegUndRueckt80Hoch) {
 TEST_F(Assistent, BautDieVierLauflistenUndDieErlaubtenFaecher) {
     uifixture::laden(uifixture::einzel());
     Assistentneu& a = Oeffnen();
-    const std::pair<Pruefliste*, int> listen[] = {{a.zFachPruefliste.get(), 310},
-                                                  {a.zKlausurPruefliste.get(), 311},
-                                                  {a.zQualifikationPruefliste.get(), 55},
-                                                  {a.zAbiturPruefliste.get(), 56}};
-    for (const auto& [liste, start] : listen) {
-        ASSERT_NE(liste, nullptr);
-        EXPECT_EQ(liste->Bezeichnung, QStringLiteral("Hauptliste"));
-        EXPECT_EQ(liste->Id, 9999);
-        EXPECT_EQ(liste->PruefungZeigen(0)->Pruefbedingung, QStringLiteral("PRUEFE?(%1)").arg(start));
+    const std::pair<Panel, int> listen[] = {
+        {Panel::Faecher, 310}, {Panel::Klausuren, 311}, {Panel::Qualifikation, 55}, {Panel::Abitur, 56}};
+    for (const auto& [panel, start] : listen) {
+        const Pruefliste& liste = a.Sitzung().Laufliste(panel);
+        EXPECT_EQ(liste.Bezeichnung, QStringLiteral("Hauptliste"));
+        EXPECT_EQ(liste.Id, 9999);
+        EXPECT_EQ(liste.PruefungZeigen(0)->Pruefbedingung, QStringLiteral("PRUEFE?(%1)").arg(start));
     }
-    EXPECT_EQ(a.AlleFaecher, Daten::APODaten->APOZeigen(0)->ErlaubteFaecherOberstufe());
+    EXPECT_EQ(a.Sitzung().AlleFaecher(), Daten::APODaten->APOZeigen(0)->ErlaubteFaecherOberstufe());
 }
 
 TEST_F(Assistent, OhneAPOVersionEntstehtKeinFenster) {
     uifixture::laden(uifixture::einzel());
     Schueler fremd(*Daten::APODaten, 99);
-    EXPECT_THROW(Assistentneu{fremd}, Konfigurationsfehler);
+    EXPECT_THROW((Assistentneu{fremd, versand}), Konfigurationsfehler);
 }
 
 TEST_F(Assistent, BeendenFragtNurBeiUngesichertenAenderungen) {

@@ -1,3 +1,4 @@
+#include "output/CurlMailversand.h"
 #include "ui/SeitenFixture.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
@@ -146,7 +147,8 @@ TEST(KlausurenOhneKlausurmarkierung, KeineKaestenUndDerKlausurmodusAendertNichts
     k.APODaten->APOZeigen(0)->MarkierungSuchen(Klausur)->Bezeichnung = QStringLiteral("Schriftlich");
     uifixture::laden(k);
     {
-        Assistentneu fenster(*Daten::derSchueler);
+        CurlMailversand versand;
+        Assistentneu fenster(*Daten::derSchueler, versand);
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         fenster.Phasen->setCurrentIndex(2);

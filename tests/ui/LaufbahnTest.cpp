@@ -1,4 +1,6 @@
+#include "support/Abbild.h"
 #include "ui/SeitenFixture.h"
+#include "ui/shell/Menue.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/AuswahlListbox.h"
 #include "ui/wizard/FaecherPalette.h"
@@ -67,6 +69,16 @@ protected:
         });
         QTest::mouseClick(seite->BevFach, Qt::LeftButton);
         EXPECT_TRUE(gesehen);
+    }
+
+    // Clicks the codes in the palette's grid.
+    void paletteKlicken(FaecherPalette& p, const QStringList& kuerzel) {
+        AuswahlListbox* g = p.ListBoxFaecher;
+        for (const QString& k : kuerzel)
+            for (int r = 0; r < g->Zeilen(); ++r)
+                for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c)
+                    if (g->Kuerzel(r, c) == k)
+                        klick(g, r, c);
     }
 
     SeiteLaufbahn* seite = nullptr;
@@ -182,7 +194,7 @@ TEST_F(Laufbahn, DieFachspalteTutNichts) {
 }
 
 TEST_F(Laufbahn, OhneFaecherIstDieListeZweiHochUndDieStundenStehenDarunter) {
-    schueler().Laufbahn.AlleFachdatenLoeschen();
+    alleFaecherAbwaehlen();
     betreten(4);
     EXPECT_EQ(liste->Zeilen(), 0);
     EXPECT_EQ(ort(liste).height(), 2);
@@ -208,20 +220,15 @@ TEST_F(Laufbahn, DiePaletteStehtNebenDemFachknopfUndRichtetSichNachIhrenZeilen) 
     });
 }
 
-TEST_F(Laufbahn, AbbrechenBehaeltDieAenderungenDerPaletteUndDasRasterBautSichNeu) {
+TEST_F(Laufbahn, DieKlicksDerPaletteWirkenSofortUndOkBehaeltSieAlsEinenSchritt) {
     betreten(4);
     const int obenVorher = stundenOben();
     palette([&](FaecherPalette& p) {
-        AuswahlListbox* g = p.ListBoxFaecher;
-        for (const QString& k : {u"LI"_s, u"PA"_s, u"PH"_s, u"CH"_s}) {
-            for (int r = 0; r < g->Zeilen(); ++r)
-                for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c)
-                    if (g->Kuerzel(r, c) == k)
-                        klick(g, r, c);
-        }
-        // The career changes at every click, before the palette closes.
+        paletteKlicken(p, {u"LI"_s, u"PA"_s, u"PH"_s, u"CH"_s});
+        // The career and the grid behind the palette change at every click.
         EXPECT_NE(fach(u"LI"_s), nullptr);
-        QTest::mouseClick(p.AbbrechenButton, Qt::LeftButton);
+        EXPECT_EQ(liste->Zeilen(), 14);
+        QTest::mouseClick(p.UebernahmeButton, Qt::LeftButton);
     });
     EXPECT_EQ(fach(u"CH"_s), nullptr);
     ASSERT_NE(fach(u"LI"_s), nullptr);
@@ -231,6 +238,24 @@ TEST_F(Laufbahn, AbbrechenBehaeltDieAenderungenDerPaletteUndDasRasterBautSichNeu
     EXPECT_EQ(liste->Zeilen(), 14);
     EXPECT_EQ(stundenOben(), obenVorher + 40);
     EXPECT_TRUE(schueler().istGeaendert);
+    EXPECT_EQ(fenster->Menueleiste->BearbeitenRueckgaengig->text(), u"Rückgängig: Fächerauswahl"_s);
+}
+
+TEST_F(Laufbahn, AbbrechenNimmtJedenKlickDerPaletteZurueck) {
+    betreten(4);
+    const QByteArray vorher = Abbild(schueler());
+    const int obenVorher = stundenOben();
+    palette([&](FaecherPalette& p) {
+        paletteKlicken(p, {u"LI"_s, u"PA"_s, u"CH"_s});
+        EXPECT_EQ(fach(u"CH"_s), nullptr);
+        QTest::mouseClick(p.AbbrechenButton, Qt::LeftButton);
+    });
+    EXPECT_EQ(Abbild(schueler()), vorher);
+    EXPECT_FALSE(schueler().istGeaendert);
+    EXPECT_EQ(liste->Zeilen(), 12);
+    EXPECT_EQ(stundenOben(), obenVorher);
+    EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
+    EXPECT_FALSE(fenster->Menueleiste->BearbeitenRueckgaengig->isEnabled());
 }
 
 TEST_F(Laufbahn, DreiFaecherMehrSchiebenDieStundenzeile60PixelNachUnten) {

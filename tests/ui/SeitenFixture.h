@@ -1,7 +1,9 @@
 #pragma once
 
 #include "config/Daten.h"
+#include "output/CurlMailversand.h"
 #include "regulation/APODatei.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
@@ -42,7 +44,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
         Daten::Laden();
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
@@ -56,6 +58,12 @@ protected:
     Schueler& schueler() const { return *Daten::derSchueler; }
     const APODatei& katalog() const { return *Daten::APODaten; }
     FachDaten* fach(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdaten(kuerzel); }
+
+    // Every subject leaves the career, as when the student clears the subject palette.
+    void alleFaecherAbwaehlen() {
+        fenster->Sitzung().FaecherUebernehmen(fenster->Sitzung().AlleFaecher(), Menge());
+        ASSERT_EQ(schueler().Laufbahn.FachdatenMax(), -1);
+    }
 
     // Enters a page by clicking its tab, as the student does.
     void betreten(int seite) {
@@ -79,5 +87,6 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };

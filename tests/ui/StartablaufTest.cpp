@@ -1,4 +1,5 @@
 #include "ui/shell/Startablauf.h"
+#include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/shell/FileTypes.h"
@@ -55,7 +56,7 @@ TEST_F(Start, DieDateiNebenDemProgrammOeffnetImEinzelmodusDenAssistenten) {
     EXPECT_TRUE(dialoge.warnungen.isEmpty());
     EXPECT_TRUE(dialoge.dateidialoge.empty());
     ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
-    EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->DerSchueler(), Daten::derSchueler);
+    EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->Sitzung().DerSchueler(), Daten::derSchueler);
     EXPECT_EQ(Daten::DatenFolder,
               QFileInfo(ordner.filePath(QStringLiteral("VORKAlite.vkl"))).absoluteFilePath());
     EXPECT_FALSE(selectionOffen());

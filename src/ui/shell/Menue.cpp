@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QMenu>
+#include <QUndoStack>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,4 +42,40 @@ void Menue::DruckenUebernehmen(std::function<void()> handler) {
 void Menue::BeendenUebernehmen(std::function<void()> handler) {
     disconnect(AblageBeenden, &QAction::triggered, nullptr, nullptr);
     connect(AblageBeenden, &QAction::triggered, this, std::move(handler));
+}
+
+namespace {
+
+QAction* verlaufsEintrag(QMenu* menue, const QString& name, const QString& text,
+                         const QList<QKeySequence>& kuerzel, std::function<void()> handler) {
+    QAction* a = menue->addAction(text);
+    a->setObjectName(name);
+    a->setShortcuts(kuerzel);
+    a->setEnabled(false);
+    QObject::connect(a, &QAction::triggered, menue, std::move(handler));
+    return a;
+}
+
+void benennen(QAction* eintrag, const QString& text, const QString& schritt) {
+    eintrag->setText(schritt.isEmpty() ? text : text + u": "_s + schritt);
+}
+
+} // namespace
+
+void Menue::VerlaufUebernehmen(const QUndoStack& verlauf, std::function<void()> rueckgaengig,
+                               std::function<void()> wiederholen) {
+    QMenu* bearbeiten = addMenu(u"Bearbeiten"_s);
+    bearbeiten->setObjectName(u"Bearbeiten"_s);
+    BearbeitenRueckgaengig = verlaufsEintrag(bearbeiten, u"BearbeitenRueckgaengig"_s, u"Rückgängig"_s,
+                                             {QKeySequence(Qt::CTRL | Qt::Key_Z)}, std::move(rueckgaengig));
+    BearbeitenWiederholen =
+        verlaufsEintrag(bearbeiten, u"BearbeitenWiederholen"_s, u"Wiederholen"_s,
+                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
+                        std::move(wiederholen));
+    connect(&verlauf, &QUndoStack::canUndoChanged, BearbeitenRueckgaengig, &QAction::setEnabled);
+    connect(&verlauf, &QUndoStack::canRedoChanged, BearbeitenWiederholen, &QAction::setEnabled);
+    connect(&verlauf, &QUndoStack::undoTextChanged, BearbeitenRueckgaengig,
+            [this](const QString& schritt) { benennen(BearbeitenRueckgaengig, u"Rückgängig"_s, schritt); });
+    connect(&verlauf, &QUndoStack::redoTextChanged, BearbeitenWiederholen,
+            [this](const QString& schritt) { benennen(BearbeitenWiederholen, u"Wiederholen"_s, schritt); });
 }

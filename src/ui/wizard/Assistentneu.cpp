@@ -1,13 +1,11 @@
 #include "ui/wizard/Assistentneu.h"
 
 #include "config/Daten.h"
-#include "regulation/APOGost.h"
-#include "rules/Aktualisieren.h"
-#include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
-#include "rules/Rasterspeicher.h"
+#include "session/Abgabe.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Menue.h"
+#include "ui/shell/ModaleRueckfragen.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/SeiteAbiturfaecher.h"
@@ -29,31 +27,23 @@ namespace {
 
 constexpr int SeiteAbschlussIndex = 5;
 
-const APOGost& version(const Schueler& s) {
-    if (!s.AktuelleAPO())
-        throw Konfigurationsfehler(
-            u"Die APO-Version %1 des Schülers fehlt in der Konfigurationsdatei."_s.arg(s.Basis.APOVersion));
-    return *s.AktuelleAPO();
-}
-
 } // namespace
 
-Assistentneu::Assistentneu(Schueler& schueler)
+Assistentneu::Assistentneu(Schueler& schueler, Mailversand& versand)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
-      zSchueler(schueler) {
-    const APOGost& apo = version(zSchueler);
-    zRasterspeicher = std::make_unique<Rasterspeicher>(apo);
+      zSitzung(new Wahlsitzung(schueler, Daten::sprachenKorrekt, this)),
+      zRueckfragen(std::make_unique<ModaleRueckfragen>()),
+      zAbgabe(new Abgabe(*zSitzung, versand, *zRueckfragen, this)) {
     FensterBauen();
     Zentrieren();
-    AlleFaecher = apo.ErlaubteFaecherOberstufe();
-    PrueflistenBauen();
     TitelSetzen();
     Abschluss->TexteSetzen(false);
     if (BasisEinstellungen::MehrfachNutzung)
         Abschluss->GemeinsameNutzung();
     Basisdaten->Vorbereiten();
-    connect(Basisdaten, &SeiteBasisdaten::NameGeaendert, this, &Assistentneu::TitelSetzen);
+    connect(zSitzung, &Wahlsitzung::Geaendert, this, &Assistentneu::Geaendert);
+    connect(zSitzung, &Wahlsitzung::Mitteilung, this, [](const QString& text) { Modales::Warnung(text); });
     connect(Phasen, &QTabWidget::currentChanged, this, &Assistentneu::Phasen_Change);
 }
 
@@ -64,7 +54,9 @@ void Assistentneu::FensterBauen() {
     setWindowTitle(u"Namenlos"_s);
     Menueleiste = new Menue(this);
     Menueleiste->BeendenUebernehmen([this] { Beenden(); });
-    Menueleiste->DruckenUebernehmen([this] { Abschluss->Drucken(); });
+    Menueleiste->DruckenUebernehmen([this] { zAbgabe->Drucken(); });
+    Menueleiste->VerlaufUebernehmen(
+        zSitzung->Verlauf(), [this] { zSitzung->Rueckgaengig(); }, [this] { zSitzung->Wiederholen(); });
     setMenuBar(Menueleiste);
 
     auto* flaeche = new QWidget(this);
@@ -76,12 +68,12 @@ void Assistentneu::FensterBauen() {
     Phasen->setObjectName(u"Phasen"_s);
     Phasen->setGeometry(20, 12, 807, 656);
     Phasen->setFont(Schriften::System());
-    Basisdaten = new SeiteBasisdaten(*this, zSchueler);
-    Faecherwahl = new SeiteFaecherwahl(*this);
-    Klausuren = new SeiteKlausuren(*this);
-    Abiturfaecher = new SeiteAbiturfaecher(*this);
-    Laufbahn = new SeiteLaufbahn(*this);
-    Abschluss = new SeiteAbschluss(*this, zSchueler);
+    Basisdaten = new SeiteBasisdaten(*flaeche, *zSitzung);
+    Faecherwahl = new SeiteFaecherwahl(*flaeche, *zSitzung);
+    Klausuren = new SeiteKlausuren(*flaeche, *zSitzung);
+    Abiturfaecher = new SeiteAbiturfaecher(*flaeche, *zSitzung);
+    Laufbahn = new SeiteLaufbahn(*flaeche, *zSitzung);
+    Abschluss = new SeiteAbschluss(*flaeche, *zSitzung, *zAbgabe);
     Phasen->addTab(Basisdaten, u"Basisdaten"_s);
     Phasen->addTab(Faecherwahl, u"Fächerwahl"_s);
     Phasen->addTab(Klausuren, u"Klausuren"_s);
@@ -98,29 +90,24 @@ void Assistentneu::Zentrieren() {
          schirm.y() + static_cast<int>(schirm.height() / 2.0 - groesse.height() / 2.0));
 }
 
-void Assistentneu::PrueflistenBauen() {
-    const APOGost& apo = *zSchueler.AktuelleAPO();
-    zFachPruefliste = Hauptliste(apo, 310);
-    zKlausurPruefliste = Hauptliste(apo, 311);
-    zQualifikationPruefliste = Hauptliste(apo, 55);
-    zAbiturPruefliste = Hauptliste(apo, 56);
+void Assistentneu::TitelSetzen() {
+    const auto& basis = zSitzung->DerSchueler().Basis;
+    setWindowTitle(u" Wahl-Assistent für "_s + basis.Vorname + u" "_s + basis.Name);
 }
 
-void Assistentneu::TitelSetzen() {
-    setWindowTitle(u" Wahl-Assistent für "_s + zSchueler.Basis.Vorname + u" "_s + zSchueler.Basis.Name);
+void Assistentneu::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.namen)
+        TitelSetzen();
 }
 
 void Assistentneu::Phasen_Change(int index) {
     static_cast<Seite*>(Phasen->widget(index))->Betreten();
 }
 
-std::vector<Pruefmeldung> Assistentneu::Pruefen(const Pruefliste& laufliste) {
-    return Aktualisieren(zSchueler, laufliste, zRasterspeicher.get());
-}
-
 void Assistentneu::Beenden() {
-    if (zSchueler.istGeaendert && !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
-                                                   u"Die Daten wurden noch nicht gesichert!"_s)) {
+    if (zSitzung->Ungesichert() &&
+        !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
+                         u"Die Daten wurden noch nicht gesichert!"_s)) {
         if (Phasen->currentIndex() < SeiteAbschlussIndex)
             Phasen->setCurrentIndex(SeiteAbschlussIndex);
         return;

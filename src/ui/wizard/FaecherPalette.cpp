@@ -1,9 +1,10 @@
 #include "ui/wizard/FaecherPalette.h"
 
 #include "regulation/APODatei.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/wizard/AuswahlListbox.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,8 +17,8 @@ constexpr int Knopfhoehe = 20;
 
 } // namespace
 
-FaecherPalette::FaecherPalette(int oben, int links, Schueler& schueler, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), zSchueler(schueler) {
+FaecherPalette::FaecherPalette(int oben, int links, Wahlsitzung& sitzung, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), zSitzung(sitzung) {
     setWindowTitle(u"Fächerauswahl"_s);
     setModal(true);
     setFixedSize(Breite, 148);
@@ -38,18 +39,19 @@ FaecherPalette::FaecherPalette(int oben, int links, Schueler& schueler, QWidget*
 }
 
 void FaecherPalette::Einrichten(const Menge& faecher) {
-    ListBoxFaecher->FaecherEintragen(faecher, zSchueler.Katalog());
+    ListBoxFaecher->FaecherEintragen(faecher, zSitzung.DerSchueler().Katalog());
     const int hoehe = AuswahlListbox::HoeheFuer(ListBoxFaecher->Zeilen());
     ListBoxFaecher->setGeometry(0, 0, Breite, hoehe);
     UebernahmeButton->move(UebernahmeButton->x(), hoehe + 10);
     AbbrechenButton->move(AbbrechenButton->x(), hoehe + 10);
     setFixedSize(Breite, hoehe + 40);
 
-    ListBoxFaecher->AuswahlMenge = Laufbahnbearbeitung::Laufbahnfaecher(zSchueler);
-    ListBoxFaecher->update();
+    ListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }
 
 void FaecherPalette::ListBoxFaecher_Uebernehmen() {
-    Laufbahnbearbeitung::FaecherUebernehmen(zSchueler, zSchueler.Katalog().ErlaubteFaecherOberstufe(),
-                                            ListBoxFaecher->AuswahlMenge);
+    zSitzung.FaecherUebernehmen(zSitzung.DerSchueler().Katalog().ErlaubteFaecherOberstufe(),
+                                ListBoxFaecher->AuswahlMenge);
+    // A click the career did not take, or a rule that stopped it, leaves no trace in the grid.
+    ListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }

@@ -2,6 +2,7 @@
 
 #include "rules/Aktualisieren.h"
 #include "rules/Pruefungen.h"
+#include "session/Wahlsitzung.h"
 
 #include <QScrollBar>
 #include <QTextBlock>
@@ -19,6 +20,13 @@ QTextCharFormat schrift(int pixel, QRgb farbe = 0) {
     f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
     f.setForeground(QColor::fromRgb(farbe));
     return f;
+}
+
+QStringList texte(const std::vector<Pruefmeldung>& meldungen) {
+    QStringList t;
+    for (const Pruefmeldung& m : meldungen)
+        t << m.text;
+    return t;
 }
 
 } // namespace
@@ -68,4 +76,12 @@ void Prueftextfeld::Anzeigen(const std::vector<Pruefmeldung>& meldungen) {
         Absatz();
     }
     NachOben();
+    zGezeigt = texte(meldungen);
+}
+
+void Prueftextfeld::Verfolgen(const Wahlsitzung& sitzung, ::Panel panel) {
+    connect(&sitzung, &Wahlsitzung::Bewertet, this, [this, panel](const Bewertung& b) {
+        if (texte(b.Meldungen(panel)) != zGezeigt)
+            Anzeigen(b.Meldungen(panel));
+    });
 }

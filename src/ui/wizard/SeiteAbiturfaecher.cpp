@@ -1,14 +1,13 @@
 #include "ui/wizard/SeiteAbiturfaecher.h"
 
 #include "marking/MarkMenue.h"
-#include "rules/Aktualisieren.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/AbiturListbox.h"
-#include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 #include "ui/wizard/PopupKnopf.h"
 #include "ui/wizard/Prueftextfeld.h"
 
@@ -24,7 +23,8 @@ constexpr QRect ListenOrt(39, 250, 220, 373);
 
 } // namespace
 
-SeiteAbiturfaecher::SeiteAbiturfaecher(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
+SeiteAbiturfaecher::SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitzung)
+    : Seite(flaeche), zSitzung(sitzung) {
     Ueberschrift3 = Ueberschrift(u"Wahl der Abiturfächer"_s, Schriften::Arial(20, true));
     Text5 = Mehrzeilig(u"Vier der bereits gewählten Fächer müssen als Abiturfächer gewählt werden. \n"
                        u"\n"
@@ -43,36 +43,45 @@ SeiteAbiturfaecher::SeiteAbiturfaecher(Assistentneu& assistent) : Seite(assisten
                    u"Dennoch ist es sinnvoll, bereits jetzt eine erste Option anzugeben. Nur so kannst "
                    u"du sicher sein, dass die geplante Laufbahn auch umgesetzt werden kann. "_s,
                    {271, 250, 210, 373}, Schriften::System());
-    Abiturfachliste = Platziere(new AbiturListbox(this, zAssistent.DerSchueler()), ListenOrt);
+    Abiturfachliste = Platziere(new AbiturListbox(this, zSitzung.DerSchueler()), ListenOrt);
     Abiturfachliste->setFont(Schriften::Arial(13));
     ALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
     PruefungAbitur = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     PruefungAbitur->setFont(Schriften::Arial(13));
+    PruefungAbitur->Verfolgen(zSitzung, Panel::Abitur);
     connect(Abiturfachliste, &Zellenliste::ZelleGeklickt, this,
             &SeiteAbiturfaecher::Abiturfachliste_CellClick);
+    connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteAbiturfaecher::Geaendert);
 }
 
 void SeiteAbiturfaecher::Betreten() {
-    const Schueler& s = zAssistent.DerSchueler();
-    ALBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, false));
+    ZeilenSetzen();
+    PruefungAbitur->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Abitur));
+}
+
+void SeiteAbiturfaecher::ZeilenSetzen() {
+    const Schueler& s = zSitzung.DerSchueler();
+    ALBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     Abiturfachliste->ZeilenSetzen(zeilen);
     Umplatzieren(Abiturfachliste,
                  {ListenOrt.topLeft(), QSize(ListenOrt.width(), AbiturListbox::HoeheFuer(zeilen))});
-    UpdatePruefungAbitur();
 }
 
-void SeiteAbiturfaecher::UpdatePruefungAbitur() {
-    PruefungAbitur->Anzeigen(zAssistent.Pruefen(*zAssistent.zAbiturPruefliste));
+void SeiteAbiturfaecher::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.faecher)
+        ZeilenSetzen();
+    else if (aenderung.kurse)
+        Abiturfachliste->update();
 }
 
 void SeiteAbiturfaecher::Abiturfachliste_CellClick(int reihe) {
-    Schueler& s = zAssistent.DerSchueler();
+    const Schueler& s = zSitzung.DerSchueler();
     if (reihe > s.Laufbahn.FachdatenMax())
         return;
-    FachDaten& fach = *s.Laufbahn.FachdatenZeigen(reihe);
+    const FachDaten& fach = *s.Laufbahn.FachdatenZeigen(reihe);
     MarkMenue eintraege;
-    eintraege.FachMarkAnpassen(*s.AktuelleAPO(), fach.Fachkuerzel, fach.Fachmarkierung, fach);
+    eintraege.FachMarkAnpassen(zSitzung.Version(), fach.Fachkuerzel, fach.Fachmarkierung, fach);
     QMenu menue(this);
     for (const MarkMenueEintrag& e : eintraege.Eintraege()) {
         QAction* a = menue.addAction(PopupKnopf::MenueText(e.Titel));
@@ -81,9 +90,6 @@ void SeiteAbiturfaecher::Abiturfachliste_CellClick(int reihe) {
         a->setData(e.Titel);
     }
     const QAction* gewaehlt = Modales::Menue(menue, QCursor::pos());
-    if (!gewaehlt)
-        return;
-    Laufbahnbearbeitung::FachmarkierungWaehlen(s, fach, gewaehlt->data().toString());
-    Abiturfachliste->ZeileNeuZeichnen(reihe);
-    UpdatePruefungAbitur();
+    if (gewaehlt)
+        zSitzung.FachmarkierungWaehlen(QString(fach.Fachkuerzel), gewaehlt->data().toString());
 }

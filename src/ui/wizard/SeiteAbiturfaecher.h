@@ -6,6 +6,8 @@ class AbiturListbox;
 class Aufgabenfeldlinien;
 class Prueftextfeld;
 class QLabel;
+class Wahlsitzung;
+struct Aenderung;
 
 // Page "Abiturfächer": the four Abitur subjects, set through each subject's menu of hand-set
 // markings.
@@ -13,10 +15,9 @@ class SeiteAbiturfaecher final : public Seite {
     Q_OBJECT
 
 public:
-    explicit SeiteAbiturfaecher(Assistentneu& assistent);
+    SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     void Betreten() override;
-    void UpdatePruefungAbitur();
 
     QLabel* Ueberschrift3;
     QLabel* Text5;
@@ -27,7 +28,10 @@ public:
     Prueftextfeld* PruefungAbitur;
 
 private:
+    // One row per subject of the career, with the task-field lines between them.
+    void ZeilenSetzen();
     void Abiturfachliste_CellClick(int reihe);
+    void Geaendert(const Aenderung& aenderung);
 
-    Assistentneu& zAssistent;
+    Wahlsitzung& zSitzung;
 };

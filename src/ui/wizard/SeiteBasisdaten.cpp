@@ -1,6 +1,7 @@
 #include "ui/wizard/SeiteBasisdaten.h"
 
 #include "config/Daten.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/FremdsprachenEditor.h"
@@ -51,8 +52,8 @@ const QString TextNeu =
 
 } // namespace
 
-SeiteBasisdaten::SeiteBasisdaten(Assistentneu& assistent, Schueler& schueler)
-    : Seite(assistent), zSchueler(schueler) {
+SeiteBasisdaten::SeiteBasisdaten(const QWidget& flaeche, Wahlsitzung& sitzung)
+    : Seite(flaeche), zSitzung(sitzung) {
     Label1 = Ueberschrift(u"Erfassung der Basisdaten"_s, Schriften::Arial(20, true));
     LabelName = Beschriftung(u"Name"_s, {48, 117, 100, 20});
     TextFieldName = Namensfeld({160, 116, 353, 22});
@@ -64,13 +65,14 @@ SeiteBasisdaten::SeiteBasisdaten(Assistentneu& assistent, Schueler& schueler)
     CheckBoxSprachen =
         Platziere(new QCheckBox(u"Die Fremdsprachendaten sind korrekt!"_s, this), {145, 379, 284, 20});
     CheckBoxSprachen->setFont(Schriften::Arial(13));
-    CheckBoxSprachen->setChecked(Daten::sprachenKorrekt);
+    CheckBoxSprachen->setChecked(zSitzung.SprachenBestaetigt());
 
     LabelFremdsprachen = Beschriftung(u"Fremdsprachen"_s, {40, 441, 100, 20});
     GroupSekI1 = Platziere(new QGroupBox(this), {153, 433, 402, 171});
     GroupSekI1->setFont(Schriften::Arial(9));
     // The buttons lie over the group box, not in it: created after it, they stay in front.
-    Sprachen = new FremdsprachenEditor(*this, CheckBoxSprachen, zSchueler);
+    Sprachen = new FremdsprachenEditor(*this, CheckBoxSprachen, zSitzung);
+    connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteBasisdaten::Geaendert);
 }
 
 QLabel* SeiteBasisdaten::Beschriftung(const QString& text, const QRect& ort) {
@@ -87,29 +89,39 @@ QLineEdit* SeiteBasisdaten::Namensfeld(const QRect& ort) {
 }
 
 void SeiteBasisdaten::Vorbereiten() {
-    const bool neu = zSchueler.Neu;
+    const Schueler& schueler = zSitzung.DerSchueler();
+    const bool neu = schueler.Neu;
     TextLabelAlt->setVisible(!neu);
     TextLabelNeu->setVisible(neu);
     CheckBoxSprachen->setVisible(!neu && (Daten::sprachenKorrekt || Daten::mitListe));
     if (!neu && CheckBoxSprachen->isHidden())
         TextLabelAlt->setText(TextAltNochEinmal);
 
-    TextFieldName->setText(zSchueler.Basis.Name);
-    TextFieldVorname->setText(zSchueler.Basis.Vorname);
+    TextFieldName->setText(schueler.Basis.Name);
+    TextFieldVorname->setText(schueler.Basis.Vorname);
     TextFieldName->setReadOnly(!neu);
     TextFieldVorname->setReadOnly(!neu);
     if (neu) {
         TextFieldName->setMaxLength(MaxNamenLaenge);
         TextFieldVorname->setMaxLength(MaxNamenLaenge);
     }
-    connect(TextFieldName, &QLineEdit::textChanged, this, [this](const QString& text) {
-        zSchueler.Basis.Name = text;
-        emit NameGeaendert();
-    });
-    connect(TextFieldVorname, &QLineEdit::textChanged, this, [this](const QString& text) {
-        zSchueler.Basis.Vorname = text;
-        emit NameGeaendert();
-    });
+    // Only what the student types is an edit; undo and redo put their text back without one.
+    connect(TextFieldName, &QLineEdit::textEdited, &zSitzung, &Wahlsitzung::NameSetzen);
+    connect(TextFieldVorname, &QLineEdit::textEdited, &zSitzung, &Wahlsitzung::VornameSetzen);
 
     Sprachen->UpdateFremdsprachen();
+}
+
+void SeiteBasisdaten::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.namen) {
+        const Basisdaten& basis = zSitzung.DerSchueler().Basis;
+        for (const auto& [feld, text] :
+             {std::pair{TextFieldName, basis.Name}, std::pair{TextFieldVorname, basis.Vorname}})
+            if (feld->text() != text)
+                feld->setText(text);
+    }
+    if (aenderung.sprachen) {
+        CheckBoxSprachen->setChecked(zSitzung.SprachenBestaetigt());
+        Sprachen->UpdateFremdsprachen();
+    }
 }

@@ -7,7 +7,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class Schueler;
+class Wahlsitzung;
+struct Aenderung;
 
 // Page "Basisdaten": the student's names (editable for a new student only) and the languages of
 // lower secondary school.
@@ -15,7 +16,7 @@ class SeiteBasisdaten final : public Seite {
     Q_OBJECT
 
 public:
-    SeiteBasisdaten(Assistentneu& assistent, Schueler& schueler);
+    SeiteBasisdaten(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     // Fills the page for the student: introduction, check box, names, languages.
     void Vorbereiten();
@@ -32,13 +33,10 @@ public:
     QGroupBox* GroupSekI1;
     FremdsprachenEditor* Sprachen;
 
-signals:
-    // A name changed, and with it the window title.
-    void NameGeaendert();
-
 private:
     QLabel* Beschriftung(const QString& text, const QRect& ort);
     QLineEdit* Namensfeld(const QRect& ort);
+    void Geaendert(const Aenderung& aenderung);
 
-    Schueler& zSchueler;
+    Wahlsitzung& zSitzung;
 };

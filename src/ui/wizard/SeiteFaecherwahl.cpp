@@ -1,12 +1,11 @@
 #include "ui/wizard/SeiteFaecherwahl.h"
 
 #include "regulation/APOGost.h"
-#include "rules/Aktualisieren.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
-#include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/AuswahlListbox.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 #include "ui/wizard/Prueftextfeld.h"
 
 #include <QLabel>
@@ -19,7 +18,8 @@ constexpr QRect ListenOrt(39, 250, 400, 100);
 
 } // namespace
 
-SeiteFaecherwahl::SeiteFaecherwahl(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
+SeiteFaecherwahl::SeiteFaecherwahl(const QWidget& flaeche, Wahlsitzung& sitzung)
+    : Seite(flaeche), zSitzung(sitzung) {
     Ueberschrift1 = Ueberschrift(u"Wahl der Fächer in der Einführungsphase"_s, Schriften::Arial(20, true));
     Text2 = Mehrzeilig(u"Wähle die Fächer, die du in der Einführungsphase belegen möchtest.\n"
                        u"\n"
@@ -36,35 +36,33 @@ SeiteFaecherwahl::SeiteFaecherwahl(Assistentneu& assistent) : Seite(assistent), 
     PruefungFaecher = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     PruefungFaecher->setFont(Schriften::Arial(12));
 
-    const Schueler& s = zAssistent.DerSchueler();
-    ListBoxFaecher->FaecherEintragen(s.AktuelleAPO()->ErlaubteFaecherImHalbjahr(1), s.Katalog());
+    ListBoxFaecher->FaecherEintragen(zSitzung.Version().ErlaubteFaecherImHalbjahr(1),
+                                     zSitzung.DerSchueler().Katalog());
     Umplatzieren(
         ListBoxFaecher,
         {ListenOrt.topLeft(), QSize(ListenOrt.width(), AuswahlListbox::HoeheFuer(ListBoxFaecher->Zeilen()))});
+    PruefungFaecher->Verfolgen(zSitzung, Panel::Faecher);
     connect(ListBoxFaecher, &AuswahlListbox::Uebernehmen, this,
             &SeiteFaecherwahl::ListBoxFaecher_Uebernehmen);
+    connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteFaecherwahl::Geaendert);
 }
 
 void SeiteFaecherwahl::Betreten() {
     FaecherLaden();
-    UpdatePruefungFaecher();
+    PruefungFaecher->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Faecher));
 }
 
 void SeiteFaecherwahl::FaecherLaden() {
-    ListBoxFaecher->AuswahlMenge = Laufbahnbearbeitung::Laufbahnfaecher(zAssistent.DerSchueler());
-    ListBoxFaecher->update();
-}
-
-void SeiteFaecherwahl::FaecherSpeichern() {
-    Laufbahnbearbeitung::FaecherUebernehmen(zAssistent.DerSchueler(), zAssistent.AlleFaecher,
-                                            ListBoxFaecher->AuswahlMenge);
-}
-
-void SeiteFaecherwahl::UpdatePruefungFaecher() {
-    PruefungFaecher->Anzeigen(zAssistent.Pruefen(*zAssistent.zFachPruefliste));
+    ListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }
 
 void SeiteFaecherwahl::ListBoxFaecher_Uebernehmen() {
-    FaecherSpeichern();
-    UpdatePruefungFaecher();
+    zSitzung.FaecherUebernehmen(zSitzung.AlleFaecher(), ListBoxFaecher->AuswahlMenge);
+    // A click the career did not take, or a rule that stopped it, leaves no trace in the grid.
+    FaecherLaden();
+}
+
+void SeiteFaecherwahl::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.faecher)
+        FaecherLaden();
 }

@@ -5,6 +5,8 @@
 class AuswahlListbox;
 class Prueftextfeld;
 class QLabel;
+class Wahlsitzung;
+struct Aenderung;
 
 // Page "Fächerwahl": the subjects of the introductory phase, picked from a grid of codes and
 // carried into the career at every click.
@@ -12,13 +14,11 @@ class SeiteFaecherwahl final : public Seite {
     Q_OBJECT
 
 public:
-    explicit SeiteFaecherwahl(Assistentneu& assistent);
+    SeiteFaecherwahl(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     void Betreten() override;
-    // The grid's selection starts as the career, subjects the grid does not show included.
+    // The grid's selection follows the career, subjects the grid does not show included.
     void FaecherLaden();
-    void FaecherSpeichern();
-    void UpdatePruefungFaecher();
 
     QLabel* Ueberschrift1;
     QLabel* Text2;
@@ -28,6 +28,7 @@ public:
 
 private:
     void ListBoxFaecher_Uebernehmen();
+    void Geaendert(const Aenderung& aenderung);
 
-    Assistentneu& zAssistent;
+    Wahlsitzung& zSitzung;
 };

@@ -1,11 +1,10 @@
 #include "ui/wizard/SeiteKlausuren.h"
 
-#include "rules/Aktualisieren.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "ui/shell/Schriften.h"
-#include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 #include "ui/wizard/Prueftextfeld.h"
 
 #include <QLabel>
@@ -18,7 +17,8 @@ constexpr QRect ListenOrt(40, 250, 230, 346);
 
 } // namespace
 
-SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
+SeiteKlausuren::SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung)
+    : Seite(flaeche), zSitzung(sitzung) {
     Ueberschrift6 =
         Ueberschrift(u"Wahl der Klausurfächer in der Einführungsphase"_s, Schriften::Arial(20, true));
     Text3 =
@@ -37,28 +37,26 @@ SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent), zAss
     KLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
     PruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     PruefungKlausuren->setFont(Schriften::Arial(13));
-    connect(Klausurliste, &KlausurListbox::KlausurGeaendert, this, &SeiteKlausuren::Klausurliste_CellAction);
+    PruefungKlausuren->Verfolgen(zSitzung, Panel::Klausuren);
+    connect(Klausurliste, &KlausurListbox::KlausurGeaendert, &zSitzung, &Wahlsitzung::KlausurenSetzen);
+    connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteKlausuren::Geaendert);
 }
 
 void SeiteKlausuren::Betreten() {
     UpdateWahldaten();
-    UpdatePruefungKlausuren();
+    PruefungKlausuren->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Klausuren));
 }
 
 void SeiteKlausuren::UpdateWahldaten() {
-    const Schueler& s = zAssistent.DerSchueler();
+    const Schueler& s = zSitzung.DerSchueler();
     // The lines mark the task fields of the rows the list shows.
-    KLBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, true));
-    Klausurliste->Fuellen(Laufbahnbearbeitung::Klausurzeilen(s));
+    KLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, true));
+    Klausurliste->Fuellen(Laufbahnansicht::Klausurzeilen(s));
     Umplatzieren(Klausurliste, {ListenOrt.topLeft(),
                                 QSize(ListenOrt.width(), KlausurListbox::HoeheFuer(Klausurliste->Zeilen()))});
 }
 
-void SeiteKlausuren::UpdatePruefungKlausuren() {
-    PruefungKlausuren->Anzeigen(zAssistent.Pruefen(*zAssistent.zKlausurPruefliste));
-}
-
-void SeiteKlausuren::Klausurliste_CellAction(const QString& kuerzel, bool angehakt) {
-    Laufbahnbearbeitung::KlausurenSetzen(zAssistent.DerSchueler(), kuerzel, angehakt);
-    UpdatePruefungKlausuren();
+void SeiteKlausuren::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.kurse)
+        UpdateWahldaten();
 }

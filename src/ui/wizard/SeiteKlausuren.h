@@ -6,18 +6,19 @@ class Aufgabenfeldlinien;
 class KlausurListbox;
 class Prueftextfeld;
 class QLabel;
+class Wahlsitzung;
+struct Aenderung;
 
 // Page "Klausuren": the subjects with written exams in the introductory phase.
 class SeiteKlausuren final : public Seite {
     Q_OBJECT
 
 public:
-    explicit SeiteKlausuren(Assistentneu& assistent);
+    SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     void Betreten() override;
     // Rebuilds the exam list from the career.
     void UpdateWahldaten();
-    void UpdatePruefungKlausuren();
 
     QLabel* Ueberschrift6;
     QLabel* Text3;
@@ -27,7 +28,7 @@ public:
     Prueftextfeld* PruefungKlausuren;
 
 private:
-    void Klausurliste_CellAction(const QString& kuerzel, bool angehakt);
+    void Geaendert(const Aenderung& aenderung);
 
-    Assistentneu& zAssistent;
+    Wahlsitzung& zSitzung;
 };

@@ -1,14 +1,12 @@
 #include "ui/wizard/SeiteLaufbahn.h"
 
-#include "rules/Aktualisieren.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
-#include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
-#include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/FaecherPalette.h"
 #include "ui/wizard/LaufbahnListbox.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 #include "ui/wizard/Prueftextfeld.h"
 #include "ui/wizard/Stundenzeile.h"
 
@@ -25,7 +23,8 @@ constexpr int Knopfhoehe = 22;
 
 } // namespace
 
-SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
+SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
+    : Seite(flaeche), zSitzung(sitzung) {
     Ueberschrift4 = Ueberschrift(u"Planung der Laufbahn"_s, Schriften::System(20, true));
     Text7 =
         Mehrzeilig(u"Zur vollständigen Planung der Laufbahn dient die folgende Übersicht.\n"
@@ -53,15 +52,19 @@ SeiteLaufbahn::SeiteLaufbahn(Assistentneu& assistent) : Seite(assistent), zAssis
         BevHalbjahr[n]->setFocusPolicy(Qt::NoFocus);
     }
 
-    Laufbahnliste = Platziere(new LaufbahnListbox(this, zAssistent.DerSchueler()), ListenOrt);
+    Laufbahnliste = Platziere(new LaufbahnListbox(this, zSitzung.DerSchueler()), ListenOrt);
     Laufbahnliste->setFont(Schriften::Arial(13));
     LBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
     Stunden = new Stundenzeile(*this, 585);
     PruefungQualifikation = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     PruefungQualifikation->setFont(Schriften::System());
 
+    PruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
     connect(BevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
     connect(Laufbahnliste, &Zellenliste::ZelleGeklickt, this, &SeiteLaufbahn::Laufbahnliste_CellClick);
+    connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteLaufbahn::Geaendert);
+    connect(&zSitzung, &Wahlsitzung::Bewertet, this,
+            [this](const Bewertung& b) { StundenZeigen(b.stunden); });
 }
 
 QToolButton* SeiteLaufbahn::Knopf(const QString& text, const QRect& ort) {
@@ -73,48 +76,46 @@ QToolButton* SeiteLaufbahn::Knopf(const QString& text, const QRect& ort) {
 
 void SeiteLaufbahn::Betreten() {
     FaecherEintragen();
+    PruefungQualifikation->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Qualifikation));
 }
 
 void SeiteLaufbahn::FaecherEintragen() {
-    const Schueler& s = zAssistent.DerSchueler();
+    const Schueler& s = zSitzung.DerSchueler();
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     Laufbahnliste->ZeilenSetzen(zeilen);
-    LBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, false));
+    LBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
     Umplatzieren(Laufbahnliste,
                  {ListenOrt.topLeft(), QSize(ListenOrt.width(), LaufbahnListbox::HoeheFuer(zeilen))});
-    UpdateStunden();
-    UpdatePruefungQualifikation();
+    StundenZeigen(zSitzung.AktuelleBewertung().stunden);
 }
 
-void SeiteLaufbahn::UpdateStunden() {
-    Schueler& s = zAssistent.DerSchueler();
-    s.ErmittleStundenStatistik();
-    Stunden->Anzeigen(ListenOrt.top() + LaufbahnListbox::HoeheFuer(Laufbahnliste->Zeilen()) + 2, s.Stunden);
-}
-
-void SeiteLaufbahn::UpdatePruefungQualifikation() {
-    PruefungQualifikation->Anzeigen(zAssistent.Pruefen(*zAssistent.zQualifikationPruefliste));
+void SeiteLaufbahn::StundenZeigen(const Stundenstatistik& stunden) {
+    Stunden->Anzeigen(ListenOrt.top() + LaufbahnListbox::HoeheFuer(Laufbahnliste->Zeilen()) + 2, stunden);
 }
 
 void SeiteLaufbahn::Laufbahnliste_CellClick(int reihe, int spalte) {
-    Schueler& s = zAssistent.DerSchueler();
+    const Schueler& s = zSitzung.DerSchueler();
     if (reihe > s.Laufbahn.FachdatenMax() || spalte == 0)
         return;
-    const QString absage = Laufbahnbearbeitung::KursKlick(s, *s.Laufbahn.FachdatenZeigen(reihe), spalte,
-                                                          Klausurbutton->isChecked());
-    if (!absage.isEmpty())
-        Modales::Warnung(absage);
-    Laufbahnliste->ZeileNeuZeichnen(reihe);
-    UpdateStunden();
-    UpdatePruefungQualifikation();
+    zSitzung.KursKlicken(QString(s.Laufbahn.FachdatenZeigen(reihe)->Fachkuerzel), spalte,
+                         Klausurbutton->isChecked());
 }
 
 void SeiteLaufbahn::BevFach_Action() {
-    const QRect fenster = zAssistent.geometry();
+    const QRect fenster = window()->geometry();
     const QRect knopf = FensterRechteck(BevFach);
-    FaecherPalette palette(fenster.top(), fenster.left() + knopf.right() + 1, zAssistent.DerSchueler(),
-                           &zAssistent);
-    palette.Einrichten(zAssistent.AlleFaecher);
-    palette.exec();
-    FaecherEintragen();
+    FaecherPalette palette(fenster.top(), fenster.left() + knopf.right() + 1, zSitzung, window());
+    palette.Einrichten(zSitzung.AlleFaecher());
+    zSitzung.SammlungBeginnen(palette.windowTitle());
+    if (palette.exec() == QDialog::Accepted)
+        zSitzung.SammlungAbschliessen();
+    else
+        zSitzung.SammlungVerwerfen();
+}
+
+void SeiteLaufbahn::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.faecher)
+        FaecherEintragen();
+    else if (aenderung.kurse)
+        Laufbahnliste->update();
 }

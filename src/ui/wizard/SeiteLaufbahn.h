@@ -10,19 +10,20 @@ class Prueftextfeld;
 class QLabel;
 class QToolButton;
 class Stundenzeile;
+class Wahlsitzung;
+struct Aenderung;
+struct Stundenstatistik;
 
 // Page "Laufbahn": the whole course career with its weekly hours.
 class SeiteLaufbahn final : public Seite {
     Q_OBJECT
 
 public:
-    explicit SeiteLaufbahn(Assistentneu& assistent);
+    SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     void Betreten() override;
-    // Rebuilds the grid from the career: lines, rows, height, hours, checks.
+    // Rebuilds the grid from the career: lines, rows, height, and the hours below it.
     void FaecherEintragen();
-    void UpdateStunden();
-    void UpdatePruefungQualifikation();
 
     QLabel* Ueberschrift4;
     QLabel* Text7;
@@ -37,8 +38,10 @@ public:
 
 private:
     QToolButton* Knopf(const QString& text, const QRect& ort);
+    void StundenZeigen(const Stundenstatistik& stunden);
     void Laufbahnliste_CellClick(int reihe, int spalte);
     void BevFach_Action();
+    void Geaendert(const Aenderung& aenderung);
 
-    Assistentneu& zAssistent;
+    Wahlsitzung& zSitzung;
 };

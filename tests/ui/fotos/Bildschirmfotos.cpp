@@ -4,6 +4,7 @@
 // photographed once more, on that student's full career.
 
 #include "config/Daten.h"
+#include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "ui/shell/Schuelerauswahl.h"
@@ -42,7 +43,8 @@ bool laden(const char* datei) {
 
 // The pages that show a career, of the single student.
 bool laufbahnseiten(const QDir& ordner) {
-    Assistentneu assistent(*Daten::derSchueler);
+    CurlMailversand versand;
+    Assistentneu assistent(*Daten::derSchueler, versand);
     for (int seite = 2; seite <= 4; ++seite) {
         assistent.Phasen->setCurrentIndex(seite);
         if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
@@ -75,7 +77,8 @@ int main(int argc, char** argv) {
 
     Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(1);
     {
-        Assistentneu assistent(*Daten::derSchueler);
+        CurlMailversand versand;
+        Assistentneu assistent(*Daten::derSchueler, versand);
         for (int seite = 0; seite < assistent.Phasen->count(); ++seite) {
             assistent.Phasen->setCurrentIndex(seite);
             if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
