@@ -33,14 +33,15 @@ QString faecherText(const Schueler& s, const QStringList& kuerzel, const QString
 
 QString kursklickName(const Schueler& s, const QString& kuerzel, int halbjahr, bool klausurmodus) {
     const FachDaten* fd = s.Laufbahn.FindeFachdaten(kuerzel);
-    const QString wo = fachname(s, kuerzel) + u" "_s + s.Katalog().HalbjahrKuerzel(halbjahr);
+    const bool da = fd && fd->KursVorhanden(halbjahr);
+    const QString name = fachname(s, kuerzel);
+    const QString halbjahrName = s.Katalog().HalbjahrKuerzel(halbjahr);
     if (klausurmodus) {
         const auto m = Laufbahnansicht::Klausurkurs(*s.AktuelleAPO());
-        const bool markiert =
-            fd && m && fd->KursVorhanden(halbjahr) && fd->KursZeigen(halbjahr)->IstMarkiert(*m);
-        return (markiert ? u"Keine Klausur in "_s : u"Klausur in "_s) + wo;
+        const bool markiert = da && m && fd->KursZeigen(halbjahr)->IstMarkiert(*m);
+        return (markiert ? u"Keine Klausur in "_s : u"Klausur in "_s) + name + u" "_s + halbjahrName;
     }
-    return wo + (fd && fd->KursVorhanden(halbjahr) ? u" abgewählt"_s : u" gewählt"_s);
+    return name + u" in "_s + halbjahrName + (da ? u" abgewählt"_s : u" gewählt"_s);
 }
 
 } // namespace
