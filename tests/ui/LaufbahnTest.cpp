@@ -186,6 +186,39 @@ TEST_F(Laufbahn, ImKlausurmodusSchaltetEinKlickDieKlausurDesKurses) {
     EXPECT_TRUE(fach(u"CH"_s)->KursVorhanden(3));
 }
 
+// The keys of the edit menu: Ctrl+Z takes the click back, Ctrl+Shift+Z and Ctrl+Y bring it again;
+// grid, hours and panel follow every step.
+TEST_F(Laufbahn, TastenNehmenDenKlickZurueckUndBringenIhnWieder) {
+    betreten(4);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QAction* zurueck = fenster->Menueleiste->BearbeitenRueckgaengig;
+    QAction* wieder = fenster->Menueleiste->BearbeitenWiederholen;
+    EXPECT_EQ(zurueck->text(), u"Rückgängig"_s);
+    EXPECT_FALSE(zurueck->isEnabled());
+    klickKurs(u"D"_s, 1);
+    EXPECT_EQ(zurueck->text(), u"Rückgängig: Deutsch in EF.1 abgewählt"_s);
+    const auto abgewaehlt = [&] {
+        EXPECT_FALSE(fach(u"D"_s)->KursVorhanden(1));
+        EXPECT_EQ(stunden().at(1), u"33,5"_s);
+        EXPECT_FALSE(meldungen(seite->PruefungQualifikation).empty());
+    };
+    abgewaehlt();
+
+    for (const QKeyCombination wiederholen : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+        QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
+        EXPECT_EQ(stunden().at(1), u"35,0"_s);
+        EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
+        EXPECT_EQ(wieder->text(), u"Wiederholen: Deutsch in EF.1 abgewählt"_s);
+        EXPECT_EQ(zurueck->text(), u"Rückgängig"_s);
+
+        QTest::keyClick(fenster.get(), wiederholen.key(), wiederholen.keyboardModifiers());
+        abgewaehlt();
+        EXPECT_FALSE(wieder->isEnabled());
+    }
+}
+
 TEST_F(Laufbahn, DieFachspalteTutNichts) {
     betreten(4);
     klick(liste, reihe(u"D"_s), 0);

@@ -44,6 +44,11 @@ protected:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
         Daten::Laden();
+        Oeffnen();
+    }
+
+    // The wizard for the student and the catalogue as they are now.
+    void Oeffnen() {
         fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
