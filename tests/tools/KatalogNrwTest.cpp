@@ -115,6 +115,7 @@ const Fall faelle[] = {
     {"abitur-ohne-aufgabenfeld-i", {}, {}, {5607, 5610}, {5607, 5610}},
     {"abitur-ohne-aufgabenfeld-ii", {}, {}, {5608}, {5608}},
     {"abitur-ohne-aufgabenfeld-iii", {}, {}, {5609}, {5609}},
+    {"abitur-zwei-fremdsprachen", {}, {}, {5610}, {5610}},
     {"abiturfach-doppelt", {}, {}, {5604}, {5604}},
     {"deutsch-fehlt-ef2", {31001, 2001}, {31101}, {31001, 2001, 31101, 5714}, {}},
     {"deutsch-fehlt-q22", {}, {}, {5701, 2101}, {}},
@@ -125,60 +126,111 @@ const Fall faelle[] = {
     {"ef-fremdsprache-ohne-klausur", {}, {31103}, {31103}, {}},
     {"ef-gewi-ohne-klausur", {}, {31104}, {31104}, {}},
     {"ef-keine-nw-klausur", {}, {31105}, {31105}, {}},
+    {"ef-klausuren-wechseln", {}, {}, {}, {}},
     {"ef-mathe-ohne-klausur", {}, {31102}, {31102}, {}},
     {"ef-zu-viele-stunden", {2002}, {}, {2002}, {}},
-    {"eine-sek1-sprache-ohne-neue", {31005}, {}, {31005, 5705, 5904}, {}},
+    {"eine-sek1-sprache-ohne-neue", {31005}, {}, {31005, 5705}, {}},
     {"erstes-lk-geschichte", {}, {}, {5806}, {5806}},
+    {"fach-neu-in-ef2", {31014}, {}, {31014}, {}},
+    {"fremdsprache-ab-klasse-8", {}, {}, {5721}, {}},
+    {"fremdsprache-ab-klasse-8-nur-ef", {}, {}, {5705}, {}},
     {"fremdsprache-lk-ohne-sek1", {31004}, {}, {31004, 5807}, {5807}},
+    {"geschichte-bis-q12", {}, {}, {}, {}},
     {"geschichte-nur-ef", {}, {}, {5708}, {}},
     {"gesellschaftswissenschaft-endet-q1", {}, {}, {5707, 2102, 2103}, {}},
     {"informatik-erstes-lk", {}, {}, {5808}, {5808}},
+    {"instrumentalpraxis-statt-kunst", {}, {}, {}, {}},
+    {"islamische-religionslehre", {}, {}, {}, {}},
     {"keine-fremdsprache-in-q", {}, {}, {5704, 5903}, {}},
     {"klausur-q22", {}, {}, {5906}, {}},
     {"leistungsfach-ohne-ef", {2001}, {}, {2001, 5714, 5805, 5605}, {5805, 5605}},
     {"leistungskurs-abgebrochen", {}, {}, {5712, 2101, 2103, 5803, 5804, 5605}, {5803, 5804, 5605}},
     {"literatur-als-abiturfach", {}, {}, {2101, 2103, 5605, 5606, 5611}, {5605, 5606, 5611}},
-    {"mathe-fehlt-ef1", {31002, 2001}, {31102}, {31002, 2001, 31102, 5805, 5605}, {5805, 5605}},
+    {"literatur-drei-halbjahre", {}, {}, {5719}, {}},
+    {"literatur-in-der-q2", {}, {}, {}, {}},
+    {"literatur-und-vokalpraxis", {}, {}, {5719}, {}},
+    {"mathe-fehlt-ef1", {31002, 31014, 2001}, {31102}, {31002, 31014, 2001, 31102, 5805, 5605}, {5805, 5605}},
     {"mathe-lk-endet-q21", {}, {}, {5702, 2101, 2103, 5803, 5804, 5605}, {5803, 5804, 5605}},
     {"mathe-lk-ohne-klausur", {}, {}, {5902, 5606}, {5606}},
+    {"musik-leistungskurs", {}, {}, {}, {}},
+    {"neue-fremdsprache-als-leistungskurs", {}, {}, {2101, 5809}, {5809}},
+    {"neue-fremdsprache-q11-ohne-klausur", {}, {}, {5904}, {}},
     {"neue-fremdsprache-spanisch", {}, {}, {}, {}},
     {"neues-fach-in-q", {}, {}, {5714}, {}},
     {"ohne-gesellschaftswissenschaften", {31007}, {31104}, {31007, 31104, 5707, 5708, 5709}, {}},
-    {"ohne-kunst-musik-q1", {}, {}, {5706}, {}},
     {"ohne-kunst-musik", {31006}, {}, {31006, 5706}, {}},
-    {"ohne-naturwissenschaft-in-q", {}, {}, {5711}, {}},
+    {"ohne-kunst-musik-q1", {}, {}, {5706}, {}},
     {"ohne-naturwissenschaft", {31008}, {31105}, {31008, 31105, 5711}, {}},
+    {"ohne-naturwissenschaft-in-q", {}, {}, {5711}, {}},
     {"ohne-schwerpunkt", {31009}, {}, {31009, 5712}, {}},
-    {"philosophie-ohne-gesellschaftswissenschaft", {31011}, {}, {31011, 5708, 5709}, {}},
-    {"projektkurs-ein-halbjahr", {}, {}, {5716}, {}},
+    {"philosophie-ersatz-einzige-gewi", {}, {}, {5707}, {}},
+    {"philosophie-neben-religion-q12", {}, {}, {5714}, {}},
+    {"philosophie-ohne-gesellschaftswissenschaft", {31011}, {}, {31011, 5707, 5708, 5709}, {}},
+    {"projektkurs-drei-halbjahre", {}, {}, {5716}, {}},
+    {"projektkurs-ein-halbjahr", {}, {}, {5718}, {}},
+    {"projektkurs-in-der-ef", {31015}, {}, {31015}, {}},
     {"q1-zu-viele-stunden", {}, {}, {2102}, {}},
-    {"religion-als-leistungskurs", {}, {}, {2101, 5809}, {5809}},
+    {"religion-bis-q12-dann-philosophie", {}, {}, {}, {}},
     {"religion-erst-ab-q1", {}, {}, {5605}, {5605}},
-    {"religion-fehlt-ef", {31010}, {}, {31010, 5605}, {5605}},
+    {"religion-fehlt-ef", {31010}, {}, {31010, 5714, 5605}, {5605}},
     {"religion-fehlt-q12", {}, {}, {5713, 5714, 2101, 5605, 5606}, {5605, 5606}},
+    {"religion-philosophie-religion", {}, {}, {}, {}},
     {"religion-und-sport", {}, {}, {5615, 5616}, {5615, 5616}},
     {"schwerpunkt-ohne-klausur", {}, {}, {5905}, {}},
     {"sek1-sprache-nicht-fortgefuehrt", {31003}, {}, {31003}, {}},
     {"sozialwissenschaften-nur-ef", {}, {}, {5709}, {}},
+    {"spanisch-ab-klasse-6", {}, {}, {}, {}},
     {"spanisch-klausur-q22", {}, {}, {5907}, {}},
     {"sport-drittes-abiturfach", {}, {}, {5614}, {5614}},
     {"sport-endet-q21", {}, {}, {5703, 2101}, {}},
-    {"sport-fehlt-ef1", {31012, 2001}, {}, {31012, 2001}, {}},
+    {"sport-fehlt-ef1", {31012, 31014, 2001}, {}, {31012, 31014, 2001}, {}},
+    {"technik-schwerpunkt", {}, {}, {}, {}},
     {"vertiefung-drei-ef1", {31013}, {}, {31013}, {}},
+    {"vertiefung-franzoesisch", {}, {}, {}, {}},
     {"vertiefung-vier-halbjahre", {}, {}, {5715}, {}},
     {"viertes-abiturfach-fehlt", {}, {}, {5603}, {5603}},
     {"vokalpraxis-als-abiturfach", {}, {}, {5605, 5606, 5613}, {5605, 5606, 5613}},
     {"vokalpraxis-statt-kunst", {}, {}, {}, {}},
-    {"wertung-literatur-vokalpraxis", {}, {}, {2102, 6001, 6002, 6003, 6004, 6005}, {}},
+    {"wertung-literatur-vokalpraxis", {}, {}, {5719, 2102, 6001, 6002, 6003, 6004, 6005}, {}},
     {"wertung-ohne-einen-lk", {}, {}, {6002}, {}},
     {"wertung-ohne-viertes-fach", {}, {}, {6004}, {}},
     {"wertung-vertiefungskurs", {}, {}, {6001, 6002, 6003, 6004, 6006}, {}},
     {"wertung-vollstaendig", {}, {}, {}, {}},
     {"wertung-zu-wenige-kurse", {}, {}, {6001, 6003}, {}},
     {"zusatzkurs-als-abiturfach", {}, {}, {5605, 5606, 5612}, {5605, 5606, 5612}},
+    {"zusatzkurs-in-der-q1", {}, {}, {}, {}},
+    {"zusatzkurs-nach-q12", {}, {}, {5720}, {}},
     {"zusatzkurs-nur-q21", {}, {}, {5709, 5710, 2101}, {}},
     {"zusatzkurs-sozialwissenschaften", {}, {}, {}, {}},
     {"zwei-erste-leistungsfaecher", {}, {}, {5717, 5801}, {5801}},
+};
+
+// The careers the regulation allows: at most warnings. Every other case is judged an error, as a
+// school's checker would judge it.
+const std::set<std::string> gueltig = {
+    "ef-klausuren-wechseln",
+    "ef-zu-viele-stunden",
+    "fremdsprache-ab-klasse-8",
+    "geschichte-bis-q12",
+    "informatik-erstes-lk",
+    "instrumentalpraxis-statt-kunst",
+    "islamische-religionslehre",
+    "literatur-in-der-q2",
+    "musik-leistungskurs",
+    "neue-fremdsprache-spanisch",
+    "projektkurs-ein-halbjahr",
+    "q1-zu-viele-stunden",
+    "religion-bis-q12-dann-philosophie",
+    "religion-philosophie-religion",
+    "religion-und-sport",
+    "spanisch-ab-klasse-6",
+    "spanisch-klausur-q22",
+    "technik-schwerpunkt",
+    "vertiefung-franzoesisch",
+    "vokalpraxis-statt-kunst",
+    "wertung-vollstaendig",
+    "zusatzkurs-in-der-q1",
+    "zusatzkurs-sozialwissenschaften",
 };
 
 class FallTest : public KatalogNrwTest, public ::testing::WithParamInterface<Fall> {};
@@ -187,11 +239,17 @@ TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
     const Fall& f = GetParam();
     Konfiguration k = bauen(fallQuelle(QString::fromUtf8(f.datei)));
     ASSERT_TRUE(k.derSchueler);
-    const Seitenmeldungen ist = meldungen(*k.derSchueler);
+    Schueler& s = *k.derSchueler;
+    const Seitenmeldungen ist = meldungen(s);
     EXPECT_EQ(ist[0], f.faecher) << "Fächerwahl";
     EXPECT_EQ(ist[1], f.klausuren) << "Klausuren";
     EXPECT_EQ(ist[2], f.laufbahn) << "Laufbahn";
     EXPECT_EQ(ist[3], f.abitur) << "Abiturfächer";
+
+    const std::vector<Pruefmeldung> laufbahn = Aktualisieren(s, *Hauptliste(*s.AktuelleAPO(), 55));
+    const bool fehler =
+        std::any_of(laufbahn.begin(), laufbahn.end(), [](const Pruefmeldung& m) { return !m.warnung; });
+    EXPECT_EQ(fehler, !gueltig.contains(f.datei)) << "Urteil";
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& info) {
@@ -252,16 +310,45 @@ TEST_F(KatalogNrwTest, FaecherHalbjahreUndGruppen) {
     for (int h = 0; h <= 6; ++h)
         EXPECT_EQ(katalog.HalbjahrKuerzel(h), kuerzel[h]);
     EXPECT_EQ(katalog.HalbjahrBezeichnung(0), u"Sekundarstufe I"_s);
-    EXPECT_EQ(katalog.ErlaubteFaecherSekundar().Ausgeben(), u",E,F,L,"_s);
-    EXPECT_FALSE(katalog.FachHalbjahrMoeglich(2, u"LI"_s));
-    EXPECT_TRUE(katalog.FachHalbjahrMoeglich(4, u"LI"_s));
-    EXPECT_FALSE(katalog.FachHalbjahrMoeglich(5, u"LI"_s));
-    EXPECT_EQ(apo.APOFremdsprachenFort().Ausgeben(), u",E,F,L,"_s);
-    EXPECT_EQ(apo.APOFremdsprachenNeu().Ausgeben(), u",S,"_s);
+    // Literature and the practice courses only in the Q-phase, in any of its half-years; the
+    // project course is allowed in the EF so that such careers can be written (a rule rejects it).
+    for (int h = 1; h <= 6; ++h) {
+        EXPECT_EQ(katalog.FachHalbjahrMoeglich(h, u"LI"_s), h >= 3) << h;
+        EXPECT_EQ(katalog.FachHalbjahrMoeglich(h, u"IV"_s), h >= 3) << h;
+        EXPECT_TRUE(katalog.FachHalbjahrMoeglich(h, u"PK"_s)) << h;
+    }
 
-    const std::pair<QString, std::array<int, 2>> stunden[] = {{u"D"_s, {3, 5}},  {u"S"_s, {4, 0}},
-                                                              {u"VM"_s, {2, 0}}, {u"PK"_s, {2, 0}},
-                                                              {u"SP"_s, {3, 5}}, {u"PL"_s, {3, 0}}};
+    // Every language exists continued (its plain code, also the code of the Sek-I history) and,
+    // except English, new in the EF (the code with a 0); the rules tell the forms apart by groups.
+    const Menge& fort = apo.APOFremdsprachenFort();
+    const Menge& neu = apo.APOFremdsprachenNeu();
+    EXPECT_EQ(katalog.ErlaubteFaecherSekundar(), fort);
+    EXPECT_EQ(apo.FachgruppeZeigen(14)->Faecher, fort);
+    EXPECT_EQ(apo.FachgruppeZeigen(15)->Faecher, neu);
+    EXPECT_EQ(fort.Anzahl() + neu.Anzahl(), apo.FachgruppeZeigen(13)->Faecher.Anzahl());
+    EXPECT_EQ(fort.Anzahl(), neu.Anzahl() + 1);
+    for (const QString& sprache : fort.Elemente()) {
+        EXPECT_TRUE(apo.FachgruppeZeigen(13)->Faecher.Enthalten(sprache)) << sprache.toStdString();
+        EXPECT_EQ(katalog.FachStunden(sprache, Menge(u",0,"_s)), 3) << sprache.toStdString();
+        EXPECT_EQ(katalog.FachStunden(sprache, Menge(u",2,"_s)), 5) << sprache.toStdString();
+    }
+    for (const QString& sprache : neu.Elemente()) {
+        EXPECT_TRUE(sprache.endsWith(u'0') && fort.Enthalten(sprache.chopped(1))) << sprache.toStdString();
+        EXPECT_TRUE(apo.FachgruppeZeigen(13)->Faecher.Enthalten(sprache)) << sprache.toStdString();
+        EXPECT_EQ(katalog.FachStunden(sprache, Menge(u",0,"_s)), 4) << sprache.toStdString();
+        EXPECT_EQ(katalog.FachStunden(sprache, Menge(u",2,"_s)), 0) << sprache.toStdString();
+    }
+    EXPECT_TRUE(fort.Enthalten(u"S"_s));
+    EXPECT_TRUE(neu.Enthalten(u"S0"_s));
+
+    const std::pair<QString, int> neueFaecher[] = {{u"IV"_s, 0}, {u"PS"_s, 1}, {u"RE"_s, 1}, {u"TC"_s, 2},
+                                                   {u"EL"_s, 2}, {u"IR"_s, 3}, {u"VF"_s, 3}};
+    for (const auto& [fach, feld] : neueFaecher)
+        EXPECT_TRUE(apo.APOAufgabenfeld(feld)->Enthalten(fach)) << fach.toStdString();
+
+    const std::pair<QString, std::array<int, 2>> stunden[] = {
+        {u"D"_s, {3, 5}},  {u"S"_s, {3, 5}},  {u"S0"_s, {4, 0}}, {u"VM"_s, {2, 0}}, {u"PK"_s, {2, 0}},
+        {u"SP"_s, {3, 5}}, {u"PL"_s, {3, 5}}, {u"MU"_s, {3, 5}}, {u"IV"_s, {3, 0}}};
     for (const auto& [fach, gkLk] : stunden) {
         EXPECT_EQ(katalog.FachStunden(fach, Menge(u",0,"_s)), gkLk[0]) << fach.toStdString();
         EXPECT_EQ(katalog.FachStunden(fach, Menge(u",1,5,"_s)), gkLk[1]) << fach.toStdString();
@@ -295,12 +382,17 @@ TEST_F(KatalogNrwTest, MarkierungenUndPrueflisten) {
         bool manuell;
     };
     const Erwartet markierungen[] = {
-        {0, u"Grundkurs"_s, false, false},      {1, u"1. Leistungsfach"_s, true, true},
-        {2, u"2. Leistungsfach"_s, true, true}, {3, u"3. Abiturfach"_s, true, true},
-        {4, u"4. Abiturfach"_s, true, true},    {5, u"Klausurkurs"_s, false, false},
-        {6, u"Zusatzkurs"_s, true, true},       {7, u"Wertungskurs"_s, false, false},
+        {0, u"Grundkurs"_s, false, false},
+        {1, u"1. Leistungsfach"_s, true, true},
+        {2, u"2. Leistungsfach"_s, true, true},
+        {3, u"3. Abiturfach"_s, true, true},
+        {4, u"4. Abiturfach"_s, true, true},
+        {5, u"Klausurkurs"_s, false, false},
+        {6, u"Zusatzkurs"_s, true, true},
+        {7, u"Wertungskurs"_s, false, false},
+        {8, u"keine Klausur in der Q2.2"_s, false, false},
     };
-    ASSERT_EQ(apo.MarkierungMax(), 7);
+    ASSERT_EQ(apo.MarkierungMax(), 8);
     for (const Erwartet& e : markierungen) {
         const Markierung* m = apo.MarkierungSuchen(e.id);
         ASSERT_NE(m, nullptr) << e.id;
@@ -315,17 +407,18 @@ TEST_F(KatalogNrwTest, MarkierungenUndPrueflisten) {
 
     // The Abitur page offers per subject what the regulation allows: sport only as 2nd or 4th
     // subject, the first advanced subject only in D, M, a continued language or a science.
-    const std::pair<QString, QString> menue[] = {{u"M"_s, u",1,2,3,4,"_s},  {u"SP"_s, u",2,4,"_s},
-                                                 {u"GE"_s, u",2,3,4,6,"_s}, {u"S"_s, u",3,4,"_s},
-                                                 {u"LI"_s, u","_s},         {u"MU"_s, u",3,4,"_s}};
+    const std::pair<QString, QString> menue[] = {
+        {u"M"_s, u",1,2,3,4,"_s}, {u"SP"_s, u",2,4,"_s}, {u"GE"_s, u",2,3,4,6,"_s}, {u"S"_s, u",1,2,3,4,"_s},
+        {u"S0"_s, u",3,4,"_s},    {u"LI"_s, u","_s},     {u"MU"_s, u",2,3,4,"_s},   {u"IF"_s, u",1,2,3,4,"_s},
+        {u"PS"_s, u",3,4,"_s},    {u"IV"_s, u","_s},     {u"IR"_s, u",3,4,"_s},     {u"VF"_s, u","_s}};
     for (const auto& [fach, erwartet] : menue)
         EXPECT_EQ(apo.MoeglicheFachmarkierungen(fach, Menge()).Ausgeben(), erwartet) << fach.toStdString();
     EXPECT_EQ(apo.MoeglicheFachmarkierungen(u"M"_s, Menge(u",1,"_s)).Ausgeben(), u",1,"_s);
 }
 
-// Choosing an advanced subject marks its Q-phase courses as written advanced courses (no written
-// exam course in Q2.2), counted with 5 hours; removing it undoes that; the written exam of an
-// advanced course cannot be switched off.
+// Choosing an advanced subject marks its Q-phase courses as written advanced courses, counted
+// with 5 hours; removing it undoes that; the written exam of an advanced course cannot be switched
+// off.
 TEST_F(KatalogNrwTest, LeistungsfachSetzenUndEntfernen) {
     Konfiguration k = demo();
     Schueler& s = *k.derSchueler;
@@ -345,7 +438,7 @@ TEST_F(KatalogNrwTest, LeistungsfachSetzenUndEntfernen) {
         const Menge& m = mathe.KursZeigen(h)->Markierung;
         EXPECT_TRUE(m.Enthalten(1)) << h;
         EXPECT_FALSE(m.Enthalten(0)) << h;
-        EXPECT_EQ(m.Enthalten(5), h < 6) << h;
+        EXPECT_TRUE(m.Enthalten(5)) << h;
     }
     EXPECT_EQ(s.ErmittleStundenzahl(3), 34);
     EXPECT_EQ(meldungen(s), Seitenmeldungen{});
@@ -377,6 +470,35 @@ TEST_F(KatalogNrwTest, KlausurHaekchenUndZusatzkurs) {
     EXPECT_FALSE(sw.KursZeigen(5)->IstMarkiert(5));
 }
 
+// A written course in Q2.2 can stand in a career, but only the Abitur subjects 1 to 3 get one by
+// themselves: the tick of the exam page and the 4th Abitur subject leave Q2.2 without an exam.
+TEST_F(KatalogNrwTest, KlausurInDerQ22) {
+    Konfiguration k = demo();
+    Schueler& s = *k.derSchueler;
+    const APOGost& apo = *s.AktuelleAPO();
+    EXPECT_TRUE(apo.MarkierungMoeglich(5, 6, u"S0"_s));
+    FachDaten& sw = *s.Laufbahn.FindeFachdaten(u"SW"_s);
+    for (int h = 1; h <= 6; ++h)
+        sw.KursMarkierungSetzen(h, 5, apo);
+    EXPECT_FALSE(sw.KursZeigen(6)->IstMarkiert(5));
+    sw.KursMarkierungSwitchen(6, 5, apo);
+    EXPECT_FALSE(sw.KursZeigen(6)->IstMarkiert(5));
+
+    s.Laufbahn.FindeFachdaten(u"GE"_s)->FachmarkierungSwitchen(3, apo);
+    sw.FachmarkierungSwitchen(3, apo);
+    for (int h = 1; h <= 6; ++h)
+        EXPECT_TRUE(sw.KursZeigen(h)->IstMarkiert(5)) << h;
+    EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+
+    FachDaten& kr = *s.Laufbahn.FindeFachdaten(u"KR"_s);
+    kr.FachmarkierungSwitchen(4, apo);
+    kr.FachmarkierungSwitchen(4, apo);
+    ASSERT_TRUE(kr.Fachmarkierung.Enthalten(4));
+    for (int h = 3; h <= 6; ++h)
+        EXPECT_EQ(kr.KursZeigen(h)->IstMarkiert(5), h < 6) << h;
+    EXPECT_EQ(meldungen(s), Seitenmeldungen{});
+}
+
 // The marking list of the counting courses, solved by the marking search on the demo career,
 // meets the admission rules.
 TEST_F(KatalogNrwTest, WertungskurseDurchDieSuche) {
@@ -404,18 +526,19 @@ TEST_F(KatalogNrwTest, DemoSchule) {
     EXPECT_TRUE(k.NeueSchuelerMoeglich);
     EXPECT_EQ(k.standardAPOVersion, 1);
     EXPECT_TRUE(k.EMailAdresse.endsWith(u".example"_s)) << k.EMailAdresse.toStdString();
-    ASSERT_EQ(k.dieSchuelerliste->Max(), 11);
+    ASSERT_EQ(k.dieSchuelerliste->Max(), 12);
 
     QStringList mitNeuerSprache;
-    int eineSprache = 0, lateinAb6 = 0, franzoesischAb7 = 0;
+    int eineSprache = 0, lateinAb6 = 0, franzoesischAb7 = 0, spanischAb6 = 0;
     for (int i = 0; i <= k.dieSchuelerliste->Max(); ++i) {
         Schueler& s = *k.dieSchuelerliste->Zeigen(i);
         const Fremdsprachen& sprachen = *s.Basis.Sprachen;
         eineSprache += sprachen.Anzahl() == 1 ? 1 : 0;
         for (int j = 1; j <= sprachen.Anzahl(); ++j) {
-            lateinAb6 += sprachen.ZeigeSprache(j)->Fach == u"L"_s && sprachen.ZeigeSprache(j)->SIVon == 6;
-            franzoesischAb7 +=
-                sprachen.ZeigeSprache(j)->Fach == u"F"_s && sprachen.ZeigeSprache(j)->SIVon == 7;
+            const SprachKurs& sk = *sprachen.ZeigeSprache(j);
+            lateinAb6 += sk.Fach == u"L"_s && sk.SIVon == 6;
+            spanischAb6 += sk.Fach == u"S"_s && sk.SIVon == 6;
+            franzoesischAb7 += sk.Fach == u"F"_s && sk.SIVon == 7;
         }
         const std::vector<int> faecher = meldungen(s)[0];
         if (std::find(faecher.begin(), faecher.end(), 31005) != faecher.end())
@@ -424,6 +547,7 @@ TEST_F(KatalogNrwTest, DemoSchule) {
     EXPECT_EQ(eineSprache, 1);
     EXPECT_GE(lateinAb6, 1);
     EXPECT_GE(franzoesischAb7, 1);
+    EXPECT_GE(spanischAb6, 1);
     EXPECT_EQ(mitNeuerSprache, (QStringList{u"Yılmaz"_s, u"Nowak"_s, u"Richter"_s}));
 }
 

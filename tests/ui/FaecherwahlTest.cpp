@@ -46,15 +46,15 @@ protected:
 };
 
 TEST_F(Faecherwahl, GitterZeigtDieFaecherDerEF1ZeilenweiseInKatalogfolge) {
-    // The 23 subjects of EF.1 fill two rows of ten and three codes of a third.
-    ASSERT_EQ(gitter->Zeilen(), 3);
-    EXPECT_EQ(ort(gitter), QRect(39, 250, 400, 62));
-    const QStringList erste = {u"D"_s,  u"E"_s,  u"F"_s,  u"L"_s,  u"S"_s,
-                               u"KU"_s, u"MU"_s, u"GE"_s, u"EK"_s, u"SW"_s};
+    // The 56 subjects of EF.1 fill five rows of ten and six codes of a sixth.
+    ASSERT_EQ(gitter->Zeilen(), 6);
+    EXPECT_EQ(ort(gitter), QRect(39, 250, 400, 122));
+    const QStringList erste = {u"D"_s, u"E"_s, u"F"_s, u"L"_s, u"S"_s,
+                               u"I"_s, u"N"_s, u"R"_s, u"T"_s, u"G"_s};
     for (int c = 0; c < 10; ++c)
         EXPECT_EQ(gitter->Kuerzel(0, c), erste.at(c));
-    EXPECT_EQ(gitter->Kuerzel(2, 2), u"VE"_s);
-    EXPECT_TRUE(gitter->Kuerzel(2, 3).isEmpty());
+    EXPECT_EQ(gitter->Kuerzel(5, 5), u"PK"_s);
+    EXPECT_TRUE(gitter->Kuerzel(5, 6).isEmpty());
     EXPECT_EQ(ort(seite->PruefungFaecher), QRect(510, 250, 300, 400));
     EXPECT_EQ(seite->ListBoxFaecher->font().pixelSize(), 12);
     // The selection is the career; the valid demo career raises nothing.
@@ -113,7 +113,7 @@ TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
     schueler().Laufbahn.FachdatenLoeschen(schueler().Laufbahn.FindeFachdatenNummer(u"D"_s));
     int gemeldet = 0;
     QObject::connect(gitter, &AuswahlListbox::Uebernehmen, [&] { ++gemeldet; });
-    klick(gitter, 2, 5);
+    klick(gitter, 5, 9);
     EXPECT_EQ(gemeldet, 1);
     EXPECT_NE(fach(u"D"_s), nullptr);
     EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
@@ -132,32 +132,33 @@ TEST_F(Faecherwahl, EinFachDasDasGitterNichtZeigtBleibtInDerLaufbahn) {
 }
 
 TEST_F(Faecherwahl, ShiftZiehenMarkiertEinRechteckGelbUndFuegtNurHinzu) {
-    // From D (row 0, column 0) to M (row 1, column 2): D E F are chosen, PA and PL are not, M is.
-    const QPoint start = gitter->ZellenRechteck(0, 0).center();
-    const QPoint ziel = gitter->ZellenRechteck(1, 2).center();
+    // From SW (row 3, column 0) to KR (row 4, column 2): SW and KR are chosen, PA, PL, TC and EL
+    // are not; PS beside the rectangle stays out.
+    const QPoint start = gitter->ZellenRechteck(3, 0).center();
+    const QPoint ziel = gitter->ZellenRechteck(4, 2).center();
     int gemeldet = 0;
     QObject::connect(gitter, &AuswahlListbox::Uebernehmen, [&] { ++gemeldet; });
     QTest::mousePress(gitter, Qt::LeftButton, Qt::ShiftModifier, start);
     QMouseEvent zug(QEvent::MouseMove, ziel, gitter->mapToGlobal(ziel), Qt::NoButton, Qt::LeftButton,
                     Qt::ShiftModifier);
     QApplication::sendEvent(gitter, &zug);
-    EXPECT_TRUE(gitter->Dazwischen(1, 0));
+    EXPECT_TRUE(gitter->Dazwischen(4, 0));
     const QImage bild = gitter->grab().toImage();
-    const QPoint pa = gitter->ZellenRechteck(1, 0).topLeft() + QPoint(2, 2);
-    const QPoint ku = gitter->ZellenRechteck(0, 5).topLeft() + QPoint(2, 2);
-    EXPECT_EQ(bild.pixelColor(pa), QColor(0xFF, 0xFF, 0x00));
+    const QPoint tc = gitter->ZellenRechteck(4, 0).topLeft() + QPoint(2, 2);
+    const QPoint ku = gitter->ZellenRechteck(2, 6).topLeft() + QPoint(2, 2);
+    EXPECT_EQ(bild.pixelColor(tc), QColor(0xFF, 0xFF, 0x00));
     EXPECT_EQ(bild.pixelColor(ku), QColor(0xFF, 0xFF, 0x00)) << "KU is chosen";
-    EXPECT_EQ(bild.pixelColor(gitter->ZellenRechteck(0, 4).topLeft() + QPoint(2, 2)), QColor(Qt::white));
+    EXPECT_EQ(bild.pixelColor(gitter->ZellenRechteck(3, 3).topLeft() + QPoint(2, 2)), QColor(Qt::white));
     EXPECT_EQ(gemeldet, 0);
     QTest::mouseRelease(gitter, Qt::LeftButton, Qt::ShiftModifier, ziel);
 
     EXPECT_EQ(gemeldet, 1);
-    for (const QString& k : {u"D"_s, u"E"_s, u"F"_s, u"PA"_s, u"PL"_s, u"M"_s})
+    for (const QString& k : {u"SW"_s, u"PA"_s, u"PL"_s, u"TC"_s, u"EL"_s, u"KR"_s})
         EXPECT_NE(fach(k), nullptr) << k.toStdString();
-    EXPECT_EQ(fach(u"L"_s), nullptr);
+    EXPECT_EQ(fach(u"PS"_s), nullptr);
     EXPECT_EQ(gitter->zStartReihe, -1);
     EXPECT_EQ(gitter->zZielSpalte, -1);
-    EXPECT_FALSE(gitter->Dazwischen(1, 0));
+    EXPECT_FALSE(gitter->Dazwischen(4, 0));
 }
 
 TEST_F(Faecherwahl, ShiftKlickOhneZiehenWaehltNichts) {

@@ -241,12 +241,12 @@ TEST_F(Laufbahn, DiePaletteStehtNebenDemFachknopfUndRichtetSichNachIhrenZeilen) 
         EXPECT_EQ(p.windowTitle(), u"Fächerauswahl"_s);
         EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160, 0));
-        // 26 subjects of the upper school: three rows.
-        EXPECT_EQ(p.ListBoxFaecher->Zeilen(), 3);
-        EXPECT_EQ(p.ListBoxFaecher->geometry(), QRect(0, 0, 360, 62));
-        EXPECT_EQ(p.UebernahmeButton->geometry(), QRect(240, 72, 100, 20));
-        EXPECT_EQ(p.AbbrechenButton->geometry(), QRect(13, 72, 100, 20));
-        EXPECT_EQ(p.size(), QSize(360, 102));
+        // 52 subjects of the upper school: six rows.
+        EXPECT_EQ(p.ListBoxFaecher->Zeilen(), 6);
+        EXPECT_EQ(p.ListBoxFaecher->geometry(), QRect(0, 0, 360, 122));
+        EXPECT_EQ(p.UebernahmeButton->geometry(), QRect(240, 132, 100, 20));
+        EXPECT_EQ(p.AbbrechenButton->geometry(), QRect(13, 132, 100, 20));
+        EXPECT_EQ(p.size(), QSize(360, 162));
         EXPECT_TRUE(p.UebernahmeButton->isDefault());
         EXPECT_EQ(p.ListBoxFaecher->AuswahlMenge.Anzahl(), 12);
         QTest::mouseClick(p.UebernahmeButton, Qt::LeftButton);
@@ -266,7 +266,7 @@ TEST_F(Laufbahn, DieKlicksDerPaletteWirkenSofortUndOkBehaeltSieAlsEinenSchritt) 
     EXPECT_EQ(fach(u"CH"_s), nullptr);
     ASSERT_NE(fach(u"LI"_s), nullptr);
     for (int h = 1; h <= 6; ++h)
-        EXPECT_EQ(fach(u"LI"_s)->KursVorhanden(h), h == 3 || h == 4) << h;
+        EXPECT_EQ(fach(u"LI"_s)->KursVorhanden(h), h >= 3) << h;
     // Three subjects in, one out: the grid has two rows more and the hours sit 40 pixels lower.
     EXPECT_EQ(liste->Zeilen(), 14);
     EXPECT_EQ(stundenOben(), obenVorher + 40);
