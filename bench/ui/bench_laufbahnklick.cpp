@@ -49,9 +49,9 @@ Stand& stand() {
             neu.fenster->show();
             if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
                 return Stand{};
-            neu.fenster->Phasen->setCurrentIndex(4);
+            neu.fenster->Phasen()->setCurrentIndex(4);
             QApplication::processEvents();
-            neu.liste = neu.fenster->Laufbahn->Laufbahnliste;
+            neu.liste = neu.fenster->Laufbahn()->Laufbahnliste();
             return neu;
         }());
     return *gStand;
@@ -72,7 +72,7 @@ void BM_Laufbahnklick(benchmark::State& state) {
     }
     const bool malen = state.range(0) == 1;
     const bool klausur = state.range(1) == 1;
-    QToolButton* modus = s.fenster->Laufbahn->Klausurbutton;
+    QToolButton* modus = s.fenster->Laufbahn()->Klausurbutton();
     if (modus->isChecked() != klausur)
         modus->click();
     // German in Q1.1: present in the demo career, its exam mark allowed.

@@ -66,8 +66,8 @@ protected:
         fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        fenster->Phasen->setCurrentIndex(5);
-        return *fenster->Abschluss;
+        fenster->Phasen()->setCurrentIndex(5);
+        return *fenster->Abschluss();
     }
     Schueler& S() const { return *Daten::derSchueler; }
     QString Datei(const QString& name) const { return ordner.filePath(name); }
@@ -88,7 +88,7 @@ TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
     fenster->Sitzung().SprachenBestaetigen(false, false);
     S().Geaendert();
 
-    QTest::mouseClick(seite.PushZwischenSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
 
     EXPECT_TRUE(dialoge.warnungen.isEmpty());
     EXPECT_FALSE(S().istGeaendert);
@@ -101,7 +101,7 @@ TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
 TEST_F(Abschluss, EineVerschwundeneKonfigurationWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
-    QTest::mouseClick(seite.PushZwischenSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Datei konnte nicht angelegt werden."_s});
     EXPECT_FALSE(QFile::exists(konfiguration));
 }
@@ -113,7 +113,7 @@ TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
     const QString wahl = Datei(u"meine Wahl.vkw"_s);
     dialoge.dateien.push_back(wahl);
 
-    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
 
     ASSERT_EQ(dialoge.dateidialoge.size(), 1u);
     const Dateidialog& d = dialoge.dateidialoge[0];
@@ -136,9 +136,9 @@ TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
 TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.dateien.push_back(QString());
-    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
     dialoge.dateien.push_back(Datei(u"fehlt/wahl.vkw"_s));
-    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen, (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
                                               u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s}));
 }
@@ -146,10 +146,10 @@ TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
 TEST_F(Abschluss, InGemeinsamerNutzungNurDieWahldatei) {
     SeiteAbschluss& seite = Oeffnen(uifixture::liste({u"Anna"_s, u"Ben"_s}));
     const QByteArray vorher = Lesen(konfiguration);
-    EXPECT_FALSE(seite.PushZwischenSpeichern->isVisible());
+    EXPECT_FALSE(seite.PushZwischenSpeichern()->isVisible());
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
 
     EXPECT_TRUE(dialoge.warnungen.isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
@@ -162,7 +162,7 @@ TEST_F(Abschluss, VersendenMitNeinTutNichts) {
     const QByteArray vorher = Lesen(konfiguration);
     dialoge.antworten.push_back(false);
 
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_EQ(dialoge.fragen.size(), 1u);
     EXPECT_EQ(dialoge.fragen[0].titel, QString());
@@ -178,8 +178,8 @@ TEST_F(Abschluss, VersendenAbgebrochenOderMisslungen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.antworten = {true, true};
     dialoge.dateien = {QString(), Datei(u"fehlt/wahl.vkw"_s)};
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen,
               (QStringList{u"Die Datei wurde nicht gespeichert."_s, u"Fehler beim Erzeugen der Datei!"_s}));
 }
@@ -193,7 +193,7 @@ TEST_F(Abschluss, VersendenSchicktDieGespeicherteWahldatei) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(wahl);
 
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
     EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Mail wurde erfolgreich versandt!"_s});
@@ -215,7 +215,7 @@ TEST_F(Abschluss, EinAbgewiesenesLoginWirdGemeldetDieDateiBleibt) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
     EXPECT_EQ(dialoge.warnungen, QStringList{Warnung});
@@ -228,7 +228,7 @@ TEST_F(Abschluss, OhneMailkontoWirdDieDateiGespeichertUndDasGesagt) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     EXPECT_EQ(dialoge.warnungen, QStringList{MailNichtEingerichtet()});
     EXPECT_TRUE(QFile::exists(Datei(u"wahl.vkw"_s)));
@@ -237,9 +237,9 @@ TEST_F(Abschluss, OhneMailkontoWirdDieDateiGespeichertUndDasGesagt) {
 TEST_F(Abschluss, DieMailadresseOeffnetDasMailprogramm) {
     Mailprogramm mailprogramm;
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
-    EXPECT_EQ(seite.txtEMail->text(), u"beratung@schule.example"_s);
+    EXPECT_EQ(seite.txtEMail()->text(), u"beratung@schule.example"_s);
 
-    QTest::mouseClick(seite.txtEMail, Qt::LeftButton);
+    QTest::mouseClick(seite.txtEMail(), Qt::LeftButton);
 
     ASSERT_EQ(mailprogramm.links.size(), 1);
     EXPECT_EQ(
@@ -253,10 +253,10 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
     const QString knopf = Datei(u"knopf.pdf"_s), menue = Datei(u"menue.pdf"_s);
     dialoge.drucke = {knopf, menue, QString()};
 
-    QTest::mouseClick(seite.PushDrucken, Qt::LeftButton);
-    ASSERT_TRUE(fenster->Menueleiste->AblageDrucken->isEnabled());
-    fenster->Menueleiste->AblageDrucken->trigger();
-    fenster->Menueleiste->AblageDrucken->trigger(); // cancelled: nothing, no message
+    QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
+    ASSERT_TRUE(fenster->Menueleiste()->AblageDrucken()->isEnabled());
+    fenster->Menueleiste()->AblageDrucken()->trigger();
+    fenster->Menueleiste()->AblageDrucken()->trigger(); // cancelled: nothing, no message
 
     EXPECT_TRUE(dialoge.drucke.empty());
     EXPECT_TRUE(dialoge.warnungen.isEmpty());
@@ -274,7 +274,7 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
 TEST_F(Abschluss, EinDruckerDerNichtDruckenKannWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.drucke = {Datei(u"fehlt/laufbahn.pdf"_s)};
-    QTest::mouseClick(seite.PushDrucken, Qt::LeftButton);
+    QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
     EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Laufbahn konnte nicht gedruckt werden."_s});
 }
 

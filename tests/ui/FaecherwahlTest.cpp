@@ -25,8 +25,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         betreten(1);
-        seite = fenster->Faecherwahl;
-        gitter = seite->ListBoxFaecher;
+        seite = fenster->Faecherwahl();
+        gitter = seite->ListBoxFaecher();
     }
 
     // The cell that shows a code.
@@ -55,11 +55,11 @@ TEST_F(Faecherwahl, GitterZeigtDieFaecherDerEF1ZeilenweiseInKatalogfolge) {
         EXPECT_EQ(gitter->Kuerzel(0, c), erste.at(c));
     EXPECT_EQ(gitter->Kuerzel(5, 5), u"PK"_s);
     EXPECT_TRUE(gitter->Kuerzel(5, 6).isEmpty());
-    EXPECT_EQ(ort(seite->PruefungFaecher), QRect(510, 250, 300, 400));
-    EXPECT_EQ(seite->ListBoxFaecher->font().pixelSize(), 12);
+    EXPECT_EQ(ort(seite->PruefungFaecher()), QRect(510, 250, 300, 400));
+    EXPECT_EQ(seite->ListBoxFaecher()->font().pixelSize(), 12);
     // The selection is the career; the valid demo career raises nothing.
     EXPECT_EQ(gitter->AuswahlMenge.Anzahl(), 12);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
 }
 
 TEST_F(Faecherwahl, AbwaehlenNimmtDasFachMitSeinenMarkenWegUndWaehlenBringtEsFrischZurueck) {
@@ -100,12 +100,12 @@ TEST_F(Faecherwahl, EinNeuesFachBekommtKurseInJedemErlaubtenHalbjahr) {
 
 TEST_F(Faecherwahl, JederKlickPrueftDieFaecherwahlNeu) {
     waehle(u"D"_s);
-    const auto nachher = meldungen(seite->PruefungFaecher);
+    const auto nachher = meldungen(seite->PruefungFaecher());
     ASSERT_FALSE(nachher.empty());
     EXPECT_EQ(nachher.front(), (Meldung{DeutschFehlt, Rot}));
-    EXPECT_EQ(seite->PruefungFaecher->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(seite->PruefungFaecher()->verticalScrollBar()->value(), 0);
     waehle(u"D"_s);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
 }
 
 TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
@@ -116,7 +116,7 @@ TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
     klick(gitter, 5, 9);
     EXPECT_EQ(gemeldet, 1);
     EXPECT_NE(fach(u"D"_s), nullptr);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
 }
 
 TEST_F(Faecherwahl, EinFachDasDasGitterNichtZeigtBleibtInDerLaufbahn) {
@@ -175,17 +175,17 @@ TEST_F(Faecherwahl, RueckgaengigBringtDasAbgewaehlteFachMitSeinenMarkenInAlleSei
     const QByteArray vorher = Abbild(schueler());
     waehle(u"E"_s);
     ASSERT_FALSE(gitter->AuswahlMenge.Enthalten(u"E"_s));
-    ASSERT_FALSE(meldungen(seite->PruefungFaecher).empty());
-    ASSERT_EQ(fenster->Laufbahn->Laufbahnliste->Zeilen(), 11);
+    ASSERT_FALSE(meldungen(seite->PruefungFaecher()).empty());
+    ASSERT_EQ(fenster->Laufbahn()->Laufbahnliste()->Zeilen(), 11);
 
-    fenster->Menueleiste->BearbeitenRueckgaengig->trigger();
+    fenster->Menueleiste()->BearbeitenRueckgaengig()->trigger();
 
     EXPECT_EQ(Abbild(schueler()), vorher);
     EXPECT_TRUE(gitter->AuswahlMenge.Enthalten(u"E"_s));
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
-    EXPECT_EQ(fenster->Laufbahn->Laufbahnliste->Zeilen(), 12);
-    EXPECT_EQ(fenster->Menueleiste->BearbeitenWiederholen->text(), u"Wiederholen: Englisch abgewählt"_s);
-    EXPECT_FALSE(fenster->Menueleiste->BearbeitenRueckgaengig->isEnabled());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
+    EXPECT_EQ(fenster->Laufbahn()->Laufbahnliste()->Zeilen(), 12);
+    EXPECT_EQ(fenster->Menueleiste()->BearbeitenWiederholen()->text(), u"Wiederholen: Englisch abgewählt"_s);
+    EXPECT_FALSE(fenster->Menueleiste()->BearbeitenRueckgaengig()->isEnabled());
 }
 
 // A rule of the career's checks that cannot work once Physics is chosen: the click is stopped, the
@@ -200,8 +200,8 @@ TEST_F(Faecherwahl, EinRegelfehlerWirdMitSeinemTextGemeldetUndDieWahlBleibt) {
             std::make_shared<Pruefung>(5500 + laufbahn->PruefungMax() + 2, bedingung));
     Oeffnen();
     betreten(1);
-    seite = fenster->Faecherwahl;
-    gitter = seite->ListBoxFaecher;
+    seite = fenster->Faecherwahl();
+    gitter = seite->ListBoxFaecher();
     const QByteArray vorher = Abbild(schueler());
 
     waehle(u"PH"_s);

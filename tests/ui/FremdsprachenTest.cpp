@@ -37,8 +37,8 @@ protected:
         fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        editor = fenster->Basisdaten->Sprachen;
-        box = fenster->Basisdaten->CheckBoxSprachen;
+        editor = fenster->Basisdaten()->Sprachen();
+        box = fenster->Basisdaten()->CheckBoxSprachen();
     }
 
     // Clicks the button and picks `wahl` from its menu ("" dismisses it); returns what was offered,

@@ -72,9 +72,9 @@ protected:
 
     // Enters a page by clicking its tab, as the student does.
     void betreten(int seite) {
-        QTabBar* reiter = fenster->Phasen->tabBar();
+        QTabBar* reiter = fenster->Phasen()->tabBar();
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(seite).center());
-        ASSERT_EQ(fenster->Phasen->currentIndex(), seite);
+        ASSERT_EQ(fenster->Phasen()->currentIndex(), seite);
     }
 
     // The panel's messages with their colours, gaps left out.

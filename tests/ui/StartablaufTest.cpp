@@ -191,7 +191,7 @@ TEST_F(Start, ImLaufendenProgrammBleibtDasNaechsteFensterOffen) {
                       for (QWidget* w : QApplication::topLevelWidgets())
                           if (auto* auswahl = qobject_cast<Schuelerauswahl*>(w);
                               auswahl && auswahl->isVisible())
-                              auswahl->NeuButton->click();
+                              auswahl->NeuButton()->click();
                   });
               }),
               -1);

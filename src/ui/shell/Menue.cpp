@@ -13,35 +13,35 @@ Menue::Menue(QWidget* fenster) : QMenuBar(fenster) {
     QMenu* ablage = addMenu(u"Ablage"_s);
     ablage->setObjectName(u"Ablage"_s);
 
-    AblageUeberVORKA = ablage->addAction(u"Über VORKA lite..."_s);
-    AblageUeberVORKA->setObjectName(u"AblageUeberVORKA"_s);
-    AblageUeberVORKA->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
-    AblageUeberVORKA->setMenuRole(QAction::AboutRole);
-    connect(AblageUeberVORKA, &QAction::triggered, this, [] { UeberVORKA::Zeigen(); });
+    zAblageUeberVORKA = ablage->addAction(u"Über VORKA lite..."_s);
+    zAblageUeberVORKA->setObjectName(u"AblageUeberVORKA"_s);
+    zAblageUeberVORKA->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
+    zAblageUeberVORKA->setMenuRole(QAction::AboutRole);
+    connect(zAblageUeberVORKA, &QAction::triggered, this, [] { UeberVORKA::Zeigen(); });
 
-    AblageDrucken = ablage->addAction(u"Drucken"_s);
-    AblageDrucken->setObjectName(u"AblageDrucken"_s);
-    AblageDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    AblageDrucken->setEnabled(false);
+    zAblageDrucken = ablage->addAction(u"Drucken"_s);
+    zAblageDrucken->setObjectName(u"AblageDrucken"_s);
+    zAblageDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    zAblageDrucken->setEnabled(false);
 
     ablage->addSeparator()->setObjectName(u"UntitledMenu0"_s);
 
-    AblageBeenden = ablage->addAction(u"Beenden"_s);
-    AblageBeenden->setObjectName(u"AblageBeenden"_s);
-    AblageBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    AblageBeenden->setMenuRole(QAction::QuitRole);
-    connect(AblageBeenden, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
+    zAblageBeenden = ablage->addAction(u"Beenden"_s);
+    zAblageBeenden->setObjectName(u"AblageBeenden"_s);
+    zAblageBeenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    zAblageBeenden->setMenuRole(QAction::QuitRole);
+    connect(zAblageBeenden, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 }
 
 void Menue::DruckenUebernehmen(std::function<void()> handler) {
-    disconnect(AblageDrucken, &QAction::triggered, nullptr, nullptr);
-    connect(AblageDrucken, &QAction::triggered, this, std::move(handler));
-    AblageDrucken->setEnabled(true);
+    disconnect(zAblageDrucken, &QAction::triggered, nullptr, nullptr);
+    connect(zAblageDrucken, &QAction::triggered, this, std::move(handler));
+    zAblageDrucken->setEnabled(true);
 }
 
 void Menue::BeendenUebernehmen(std::function<void()> handler) {
-    disconnect(AblageBeenden, &QAction::triggered, nullptr, nullptr);
-    connect(AblageBeenden, &QAction::triggered, this, std::move(handler));
+    disconnect(zAblageBeenden, &QAction::triggered, nullptr, nullptr);
+    connect(zAblageBeenden, &QAction::triggered, this, std::move(handler));
 }
 
 namespace {
@@ -66,16 +66,16 @@ void Menue::VerlaufUebernehmen(const QUndoStack& verlauf, std::function<void()> 
                                std::function<void()> wiederholen) {
     QMenu* bearbeiten = addMenu(u"Bearbeiten"_s);
     bearbeiten->setObjectName(u"Bearbeiten"_s);
-    BearbeitenRueckgaengig = verlaufsEintrag(bearbeiten, u"BearbeitenRueckgaengig"_s, u"Rückgängig"_s,
-                                             {QKeySequence(Qt::CTRL | Qt::Key_Z)}, std::move(rueckgaengig));
-    BearbeitenWiederholen =
+    zBearbeitenRueckgaengig = verlaufsEintrag(bearbeiten, u"BearbeitenRueckgaengig"_s, u"Rückgängig"_s,
+                                              {QKeySequence(Qt::CTRL | Qt::Key_Z)}, std::move(rueckgaengig));
+    zBearbeitenWiederholen =
         verlaufsEintrag(bearbeiten, u"BearbeitenWiederholen"_s, u"Wiederholen"_s,
                         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)},
                         std::move(wiederholen));
-    connect(&verlauf, &QUndoStack::canUndoChanged, BearbeitenRueckgaengig, &QAction::setEnabled);
-    connect(&verlauf, &QUndoStack::canRedoChanged, BearbeitenWiederholen, &QAction::setEnabled);
-    connect(&verlauf, &QUndoStack::undoTextChanged, BearbeitenRueckgaengig,
-            [this](const QString& schritt) { benennen(BearbeitenRueckgaengig, u"Rückgängig"_s, schritt); });
-    connect(&verlauf, &QUndoStack::redoTextChanged, BearbeitenWiederholen,
-            [this](const QString& schritt) { benennen(BearbeitenWiederholen, u"Wiederholen"_s, schritt); });
+    connect(&verlauf, &QUndoStack::canUndoChanged, zBearbeitenRueckgaengig, &QAction::setEnabled);
+    connect(&verlauf, &QUndoStack::canRedoChanged, zBearbeitenWiederholen, &QAction::setEnabled);
+    connect(&verlauf, &QUndoStack::undoTextChanged, zBearbeitenRueckgaengig,
+            [this](const QString& schritt) { benennen(zBearbeitenRueckgaengig, u"Rückgängig"_s, schritt); });
+    connect(&verlauf, &QUndoStack::redoTextChanged, zBearbeitenWiederholen,
+            [this](const QString& schritt) { benennen(zBearbeitenWiederholen, u"Wiederholen"_s, schritt); });
 }

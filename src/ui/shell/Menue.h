@@ -20,9 +20,16 @@ public:
     void VerlaufUebernehmen(const QUndoStack& verlauf, std::function<void()> rueckgaengig,
                             std::function<void()> wiederholen);
 
-    QAction* AblageUeberVORKA;
-    QAction* AblageDrucken;
-    QAction* AblageBeenden;
-    QAction* BearbeitenRueckgaengig = nullptr;
-    QAction* BearbeitenWiederholen = nullptr;
+    QAction* AblageUeberVORKA() const { return zAblageUeberVORKA; }
+    QAction* AblageDrucken() const { return zAblageDrucken; }
+    QAction* AblageBeenden() const { return zAblageBeenden; }
+    QAction* BearbeitenRueckgaengig() const { return zBearbeitenRueckgaengig; }
+    QAction* BearbeitenWiederholen() const { return zBearbeitenWiederholen; }
+
+private:
+    QAction* zAblageUeberVORKA;
+    QAction* zAblageDrucken;
+    QAction* zAblageBeenden;
+    QAction* zBearbeitenRueckgaengig = nullptr;
+    QAction* zBearbeitenWiederholen = nullptr;
 };

@@ -38,13 +38,13 @@ Assistentneu::Assistentneu(Schueler& schueler, Mailversand& versand)
     FensterBauen();
     Zentrieren();
     TitelSetzen();
-    Abschluss->TexteSetzen(false);
+    zAbschluss->TexteSetzen(false);
     if (BasisEinstellungen::MehrfachNutzung)
-        Abschluss->GemeinsameNutzung();
-    Basisdaten->Vorbereiten();
+        zAbschluss->GemeinsameNutzung();
+    zBasisdaten->Vorbereiten();
     connect(zSitzung, &Wahlsitzung::Geaendert, this, &Assistentneu::Geaendert);
     connect(zSitzung, &Wahlsitzung::Mitteilung, this, [](const QString& text) { Modales::Warnung(text); });
-    connect(Phasen, &QTabWidget::currentChanged, this, &Assistentneu::Phasen_Change);
+    connect(zPhasen, &QTabWidget::currentChanged, this, &Assistentneu::Phasen_Change);
 }
 
 Assistentneu::~Assistentneu() = default;
@@ -52,35 +52,35 @@ Assistentneu::~Assistentneu() = default;
 void Assistentneu::FensterBauen() {
     setObjectName(u"Assistentneu"_s);
     setWindowTitle(u"Namenlos"_s);
-    Menueleiste = new Menue(this);
-    Menueleiste->BeendenUebernehmen([this] { Beenden(); });
-    Menueleiste->DruckenUebernehmen([this] { zAbgabe->Drucken(); });
-    Menueleiste->VerlaufUebernehmen(
+    zMenueleiste = new Menue(this);
+    zMenueleiste->BeendenUebernehmen([this] { Beenden(); });
+    zMenueleiste->DruckenUebernehmen([this] { zAbgabe->Drucken(); });
+    zMenueleiste->VerlaufUebernehmen(
         zSitzung->Verlauf(), [this] { zSitzung->Rueckgaengig(); }, [this] { zSitzung->Wiederholen(); });
-    setMenuBar(Menueleiste);
+    setMenuBar(zMenueleiste);
 
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(Breite, Hoehe);
     setCentralWidget(flaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Phasen = new QTabWidget(flaeche);
-    Phasen->setObjectName(u"Phasen"_s);
-    Phasen->setGeometry(20, 12, 807, 656);
-    Phasen->setFont(Schriften::System());
-    Basisdaten = new SeiteBasisdaten(*flaeche, *zSitzung);
-    Faecherwahl = new SeiteFaecherwahl(*flaeche, *zSitzung);
-    Klausuren = new SeiteKlausuren(*flaeche, *zSitzung);
-    Abiturfaecher = new SeiteAbiturfaecher(*flaeche, *zSitzung);
-    Laufbahn = new SeiteLaufbahn(*flaeche, *zSitzung);
-    Abschluss = new SeiteAbschluss(*flaeche, *zSitzung, *zAbgabe);
-    Phasen->addTab(Basisdaten, u"Basisdaten"_s);
-    Phasen->addTab(Faecherwahl, u"Fächerwahl"_s);
-    Phasen->addTab(Klausuren, u"Klausuren"_s);
-    Phasen->addTab(Abiturfaecher, u"Abiturfächer"_s);
-    Phasen->addTab(Laufbahn, u"Laufbahn"_s);
-    Phasen->addTab(Abschluss, u"Abschluss"_s);
-    Phasen->setCurrentIndex(0);
+    zPhasen = new QTabWidget(flaeche);
+    zPhasen->setObjectName(u"Phasen"_s);
+    zPhasen->setGeometry(20, 12, 807, 656);
+    zPhasen->setFont(Schriften::System());
+    zBasisdaten = new SeiteBasisdaten(*flaeche, *zSitzung);
+    zFaecherwahl = new SeiteFaecherwahl(*flaeche, *zSitzung);
+    zKlausuren = new SeiteKlausuren(*flaeche, *zSitzung);
+    zAbiturfaecher = new SeiteAbiturfaecher(*flaeche, *zSitzung);
+    zLaufbahn = new SeiteLaufbahn(*flaeche, *zSitzung);
+    zAbschluss = new SeiteAbschluss(*flaeche, *zSitzung, *zAbgabe);
+    zPhasen->addTab(zBasisdaten, u"Basisdaten"_s);
+    zPhasen->addTab(zFaecherwahl, u"Fächerwahl"_s);
+    zPhasen->addTab(zKlausuren, u"Klausuren"_s);
+    zPhasen->addTab(zAbiturfaecher, u"Abiturfächer"_s);
+    zPhasen->addTab(zLaufbahn, u"Laufbahn"_s);
+    zPhasen->addTab(zAbschluss, u"Abschluss"_s);
+    zPhasen->setCurrentIndex(0);
 }
 
 void Assistentneu::Zentrieren() {
@@ -101,15 +101,15 @@ void Assistentneu::Geaendert(const Aenderung& aenderung) {
 }
 
 void Assistentneu::Phasen_Change(int index) {
-    static_cast<Seite*>(Phasen->widget(index))->Betreten();
+    static_cast<Seite*>(zPhasen->widget(index))->Betreten();
 }
 
 void Assistentneu::Beenden() {
     if (zSitzung->Ungesichert() &&
         !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
                          u"Die Daten wurden noch nicht gesichert!"_s)) {
-        if (Phasen->currentIndex() < SeiteAbschlussIndex)
-            Phasen->setCurrentIndex(SeiteAbschlussIndex);
+        if (zPhasen->currentIndex() < SeiteAbschlussIndex)
+            zPhasen->setCurrentIndex(SeiteAbschlussIndex);
         return;
     }
     QCoreApplication::exit(0);

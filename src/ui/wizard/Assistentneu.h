@@ -36,14 +36,14 @@ public:
     // The quit command: asks first while there are unsaved changes.
     void Beenden();
 
-    QTabWidget* Phasen;
-    Menue* Menueleiste;
-    SeiteBasisdaten* Basisdaten;
-    SeiteFaecherwahl* Faecherwahl;
-    SeiteKlausuren* Klausuren;
-    SeiteAbiturfaecher* Abiturfaecher;
-    SeiteLaufbahn* Laufbahn;
-    SeiteAbschluss* Abschluss;
+    QTabWidget* Phasen() const { return zPhasen; }
+    Menue* Menueleiste() const { return zMenueleiste; }
+    SeiteBasisdaten* Basisdaten() const { return zBasisdaten; }
+    SeiteFaecherwahl* Faecherwahl() const { return zFaecherwahl; }
+    SeiteKlausuren* Klausuren() const { return zKlausuren; }
+    SeiteAbiturfaecher* Abiturfaecher() const { return zAbiturfaecher; }
+    SeiteLaufbahn* Laufbahn() const { return zLaufbahn; }
+    SeiteAbschluss* Abschluss() const { return zAbschluss; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,4 +58,12 @@ private:
     Wahlsitzung* zSitzung;
     std::unique_ptr<ModaleRueckfragen> zRueckfragen;
     Abgabe* zAbgabe;
+    QTabWidget* zPhasen;
+    Menue* zMenueleiste;
+    SeiteBasisdaten* zBasisdaten;
+    SeiteFaecherwahl* zFaecherwahl;
+    SeiteKlausuren* zKlausuren;
+    SeiteAbiturfaecher* zAbiturfaecher;
+    SeiteLaufbahn* zLaufbahn;
+    SeiteAbschluss* zAbschluss;
 };

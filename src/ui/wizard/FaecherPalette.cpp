@@ -24,34 +24,34 @@ FaecherPalette::FaecherPalette(int oben, int links, Wahlsitzung& sitzung, QWidge
     setFixedSize(Breite, 148);
     move(links, oben);
 
-    ListBoxFaecher = new AuswahlListbox(this, Breite);
-    ListBoxFaecher->setGeometry(0, 0, Breite, 100);
-    ListBoxFaecher->setFont(QApplication::font("QSmallFont"));
-    UebernahmeButton = new QPushButton(u"OK"_s, this);
-    UebernahmeButton->setGeometry(240, 110, 100, Knopfhoehe);
-    UebernahmeButton->setDefault(true);
-    AbbrechenButton = new QPushButton(u"Abbrechen"_s, this);
-    AbbrechenButton->setGeometry(13, 110, 100, Knopfhoehe);
+    zListBoxFaecher = new AuswahlListbox(this, Breite);
+    zListBoxFaecher->setGeometry(0, 0, Breite, 100);
+    zListBoxFaecher->setFont(QApplication::font("QSmallFont"));
+    zUebernahmeButton = new QPushButton(u"OK"_s, this);
+    zUebernahmeButton->setGeometry(240, 110, 100, Knopfhoehe);
+    zUebernahmeButton->setDefault(true);
+    zAbbrechenButton = new QPushButton(u"Abbrechen"_s, this);
+    zAbbrechenButton->setGeometry(13, 110, 100, Knopfhoehe);
 
-    connect(UebernahmeButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListBoxFaecher, &AuswahlListbox::Uebernehmen, this, &FaecherPalette::ListBoxFaecher_Uebernehmen);
+    connect(zUebernahmeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(zAbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(zListBoxFaecher, &AuswahlListbox::Uebernehmen, this, &FaecherPalette::ListBoxFaecher_Uebernehmen);
 }
 
 void FaecherPalette::Einrichten(const Menge& faecher) {
-    ListBoxFaecher->FaecherEintragen(faecher, zSitzung.DerSchueler().Katalog());
-    const int hoehe = AuswahlListbox::HoeheFuer(ListBoxFaecher->Zeilen());
-    ListBoxFaecher->setGeometry(0, 0, Breite, hoehe);
-    UebernahmeButton->move(UebernahmeButton->x(), hoehe + 10);
-    AbbrechenButton->move(AbbrechenButton->x(), hoehe + 10);
+    zListBoxFaecher->FaecherEintragen(faecher, zSitzung.DerSchueler().Katalog());
+    const int hoehe = AuswahlListbox::HoeheFuer(zListBoxFaecher->Zeilen());
+    zListBoxFaecher->setGeometry(0, 0, Breite, hoehe);
+    zUebernahmeButton->move(zUebernahmeButton->x(), hoehe + 10);
+    zAbbrechenButton->move(zAbbrechenButton->x(), hoehe + 10);
     setFixedSize(Breite, hoehe + 40);
 
-    ListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
+    zListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }
 
 void FaecherPalette::ListBoxFaecher_Uebernehmen() {
     zSitzung.FaecherUebernehmen(zSitzung.DerSchueler().Katalog().ErlaubteFaecherOberstufe(),
-                                ListBoxFaecher->AuswahlMenge);
+                                zListBoxFaecher->AuswahlMenge);
     // A click the career did not take, or a rule that stopped it, leaves no trace in the grid.
-    ListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
+    zListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }

@@ -23,12 +23,15 @@ public:
     // height follow the grid's rows.
     void Einrichten(const Menge& faecher);
 
-    AuswahlListbox* ListBoxFaecher;
-    QPushButton* UebernahmeButton;
-    QPushButton* AbbrechenButton;
+    AuswahlListbox* ListBoxFaecher() const { return zListBoxFaecher; }
+    QPushButton* UebernahmeButton() const { return zUebernahmeButton; }
+    QPushButton* AbbrechenButton() const { return zAbbrechenButton; }
 
 private:
     void ListBoxFaecher_Uebernehmen();
 
     Wahlsitzung& zSitzung;
+    AuswahlListbox* zListBoxFaecher;
+    QPushButton* zUebernahmeButton;
+    QPushButton* zAbbrechenButton;
 };

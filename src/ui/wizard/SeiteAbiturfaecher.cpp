@@ -25,17 +25,17 @@ constexpr QRect ListenOrt(39, 250, 220, 373);
 
 SeiteAbiturfaecher::SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitzung)
     : Seite(flaeche), zSitzung(sitzung) {
-    Ueberschrift3 = Ueberschrift(u"Wahl der Abiturfächer"_s, Schriften::Arial(20, true));
-    Text5 = Mehrzeilig(u"Vier der bereits gewählten Fächer müssen als Abiturfächer gewählt werden. \n"
-                       u"\n"
-                       u"Wenn du das entsprechende Fach anklickst, erscheint ein Menü, aus dem du das "
-                       u"Abiturfach auswählen kannst. Auf dem gleichen Weg kannst du eine Wahl auch wieder "
-                       u"rückgängig machen."_s,
-                       {40, 100, 440, 140}, Schriften::System());
-    Text6 = Mehrzeilig(u"Wenn die Wahl der Abiturfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
-                       u"erforderlich sind, werden diese hier angezeigt."_s,
-                       {510, 170, 300, 70}, Schriften::System());
-    StaticText3 =
+    zUeberschrift3 = Ueberschrift(u"Wahl der Abiturfächer"_s, Schriften::Arial(20, true));
+    zText5 = Mehrzeilig(u"Vier der bereits gewählten Fächer müssen als Abiturfächer gewählt werden. \n"
+                        u"\n"
+                        u"Wenn du das entsprechende Fach anklickst, erscheint ein Menü, aus dem du das "
+                        u"Abiturfach auswählen kannst. Auf dem gleichen Weg kannst du eine Wahl auch wieder "
+                        u"rückgängig machen."_s,
+                        {40, 100, 440, 140}, Schriften::System());
+    zText6 = Mehrzeilig(u"Wenn die Wahl der Abiturfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
+                        u"erforderlich sind, werden diese hier angezeigt."_s,
+                        {510, 170, 300, 70}, Schriften::System());
+    zStaticText3 =
         Mehrzeilig(u"Diese Wahl ist vorläufig und muss erst zu Beginn der Qualifikationsphase für die "
                    u"Leistungskurse bzw. zu Beginn des zweiten Jahres der Qualifikationsphase für das "
                    u"3. und 4.\u00a0Abiturfach endgültig festgelegt werden. \n"
@@ -43,28 +43,28 @@ SeiteAbiturfaecher::SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitz
                    u"Dennoch ist es sinnvoll, bereits jetzt eine erste Option anzugeben. Nur so kannst "
                    u"du sicher sein, dass die geplante Laufbahn auch umgesetzt werden kann. "_s,
                    {271, 250, 210, 373}, Schriften::System());
-    Abiturfachliste = Platziere(new AbiturListbox(this, zSitzung.DerSchueler()), ListenOrt);
-    Abiturfachliste->setFont(Schriften::Arial(13));
-    ALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
-    PruefungAbitur = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
-    PruefungAbitur->setFont(Schriften::Arial(13));
-    PruefungAbitur->Verfolgen(zSitzung, Panel::Abitur);
-    connect(Abiturfachliste, &Zellenliste::ZelleGeklickt, this,
+    zAbiturfachliste = Platziere(new AbiturListbox(this, zSitzung.DerSchueler()), ListenOrt);
+    zAbiturfachliste->setFont(Schriften::Arial(13));
+    zALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    zPruefungAbitur = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    zPruefungAbitur->setFont(Schriften::Arial(13));
+    zPruefungAbitur->Verfolgen(zSitzung, Panel::Abitur);
+    connect(zAbiturfachliste, &Zellenliste::ZelleGeklickt, this,
             &SeiteAbiturfaecher::Abiturfachliste_CellClick);
     connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteAbiturfaecher::Geaendert);
 }
 
 void SeiteAbiturfaecher::Betreten() {
     ZeilenSetzen();
-    PruefungAbitur->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Abitur));
+    zPruefungAbitur->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Abitur));
 }
 
 void SeiteAbiturfaecher::ZeilenSetzen() {
     const Schueler& s = zSitzung.DerSchueler();
-    ALBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
+    zALBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
-    Abiturfachliste->ZeilenSetzen(zeilen);
-    Umplatzieren(Abiturfachliste,
+    zAbiturfachliste->ZeilenSetzen(zeilen);
+    Umplatzieren(zAbiturfachliste,
                  {ListenOrt.topLeft(), QSize(ListenOrt.width(), AbiturListbox::HoeheFuer(zeilen))});
 }
 
@@ -72,7 +72,7 @@ void SeiteAbiturfaecher::Geaendert(const Aenderung& aenderung) {
     if (aenderung.faecher)
         ZeilenSetzen();
     else if (aenderung.kurse)
-        Abiturfachliste->update();
+        zAbiturfachliste->update();
 }
 
 void SeiteAbiturfaecher::Abiturfachliste_CellClick(int reihe) {

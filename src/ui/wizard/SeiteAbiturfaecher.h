@@ -19,13 +19,13 @@ public:
 
     void Betreten() override;
 
-    QLabel* Ueberschrift3;
-    QLabel* Text5;
-    QLabel* Text6;
-    QLabel* StaticText3;
-    AbiturListbox* Abiturfachliste;
-    Aufgabenfeldlinien* ALBSeparator;
-    Prueftextfeld* PruefungAbitur;
+    QLabel* Ueberschrift3() const { return zUeberschrift3; }
+    QLabel* Text5() const { return zText5; }
+    QLabel* Text6() const { return zText6; }
+    QLabel* StaticText3() const { return zStaticText3; }
+    AbiturListbox* Abiturfachliste() const { return zAbiturfachliste; }
+    Aufgabenfeldlinien* ALBSeparator() const { return zALBSeparator; }
+    Prueftextfeld* PruefungAbitur() const { return zPruefungAbitur; }
 
 private:
     // One row per subject of the career, with the task-field lines between them.
@@ -34,4 +34,11 @@ private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    QLabel* zUeberschrift3;
+    QLabel* zText5;
+    QLabel* zText6;
+    QLabel* zStaticText3;
+    AbiturListbox* zAbiturfachliste;
+    Aufgabenfeldlinien* zALBSeparator;
+    Prueftextfeld* zPruefungAbitur;
 };

@@ -22,17 +22,17 @@ public:
     // A new student's names may have changed since the last visit.
     void Betreten() override;
 
-    QLabel* Ueberschrift7;
-    QLabel* Abschluss1;
-    QLabel* ZwischenSpeichernText;
-    QPushButton* PushZwischenSpeichern;
-    QLabel* VersendenText;
-    QPushButton* PushVersenden;
-    QLabel* SpeichernText;
-    QPushButton* PushSpeichern;
-    QLabel* Abschluss2;
-    QLabel* txtEMail;
-    QPushButton* PushDrucken;
+    QLabel* Ueberschrift7() const { return zUeberschrift7; }
+    QLabel* Abschluss1() const { return zAbschluss1; }
+    QLabel* ZwischenSpeichernText() const { return zZwischenSpeichernText; }
+    QPushButton* PushZwischenSpeichern() const { return zPushZwischenSpeichern; }
+    QLabel* VersendenText() const { return zVersendenText; }
+    QPushButton* PushVersenden() const { return zPushVersenden; }
+    QLabel* SpeichernText() const { return zSpeichernText; }
+    QPushButton* PushSpeichern() const { return zPushSpeichern; }
+    QLabel* Abschluss2() const { return zAbschluss2; }
+    QLabel* txtEMail() const { return ztxtEMail; }
+    QPushButton* PushDrucken() const { return zPushDrucken; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -42,4 +42,15 @@ private:
 
     const Wahlsitzung& zSitzung;
     Abgabe& zAbgabe;
+    QLabel* zUeberschrift7;
+    QLabel* zAbschluss1;
+    QLabel* zZwischenSpeichernText;
+    QPushButton* zPushZwischenSpeichern;
+    QLabel* zVersendenText;
+    QPushButton* zPushVersenden;
+    QLabel* zSpeichernText;
+    QPushButton* zPushSpeichern;
+    QLabel* zAbschluss2;
+    QLabel* ztxtEMail;
+    QPushButton* zPushDrucken;
 };

@@ -21,17 +21,17 @@ public:
     // Fills the page for the student: introduction, check box, names, languages.
     void Vorbereiten();
 
-    QLabel* Label1;
-    QLabel* LabelName;
-    QLineEdit* TextFieldName;
-    QLabel* LabelVorname;
-    QLineEdit* TextFieldVorname;
-    QLabel* TextLabelAlt;
-    QLabel* TextLabelNeu;
-    QCheckBox* CheckBoxSprachen;
-    QLabel* LabelFremdsprachen;
-    QGroupBox* GroupSekI1;
-    FremdsprachenEditor* Sprachen;
+    QLabel* Label1() const { return zLabel1; }
+    QLabel* LabelName() const { return zLabelName; }
+    QLineEdit* TextFieldName() const { return zTextFieldName; }
+    QLabel* LabelVorname() const { return zLabelVorname; }
+    QLineEdit* TextFieldVorname() const { return zTextFieldVorname; }
+    QLabel* TextLabelAlt() const { return zTextLabelAlt; }
+    QLabel* TextLabelNeu() const { return zTextLabelNeu; }
+    QCheckBox* CheckBoxSprachen() const { return zCheckBoxSprachen; }
+    QLabel* LabelFremdsprachen() const { return zLabelFremdsprachen; }
+    QGroupBox* GroupSekI1() const { return zGroupSekI1; }
+    FremdsprachenEditor* Sprachen() const { return zSprachen; }
 
 private:
     QLabel* Beschriftung(const QString& text, const QRect& ort);
@@ -39,4 +39,15 @@ private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    QLabel* zLabel1;
+    QLabel* zLabelName;
+    QLineEdit* zTextFieldName;
+    QLabel* zLabelVorname;
+    QLineEdit* zTextFieldVorname;
+    QLabel* zTextLabelAlt;
+    QLabel* zTextLabelNeu;
+    QCheckBox* zCheckBoxSprachen;
+    QLabel* zLabelFremdsprachen;
+    QGroupBox* zGroupSekI1;
+    FremdsprachenEditor* zSprachen;
 };

@@ -20,15 +20,20 @@ public:
     // The grid's selection follows the career, subjects the grid does not show included.
     void FaecherLaden();
 
-    QLabel* Ueberschrift1;
-    QLabel* Text2;
-    QLabel* Text1;
-    AuswahlListbox* ListBoxFaecher;
-    Prueftextfeld* PruefungFaecher;
+    QLabel* Ueberschrift1() const { return zUeberschrift1; }
+    QLabel* Text2() const { return zText2; }
+    QLabel* Text1() const { return zText1; }
+    AuswahlListbox* ListBoxFaecher() const { return zListBoxFaecher; }
+    Prueftextfeld* PruefungFaecher() const { return zPruefungFaecher; }
 
 private:
     void ListBoxFaecher_Uebernehmen();
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    QLabel* zUeberschrift1;
+    QLabel* zText2;
+    QLabel* zText1;
+    AuswahlListbox* zListBoxFaecher;
+    Prueftextfeld* zPruefungFaecher;
 };

@@ -19,9 +19,9 @@ constexpr QRect ListenOrt(40, 250, 230, 346);
 
 SeiteKlausuren::SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung)
     : Seite(flaeche), zSitzung(sitzung) {
-    Ueberschrift6 =
+    zUeberschrift6 =
         Ueberschrift(u"Wahl der Klausurfächer in der Einführungsphase"_s, Schriften::Arial(20, true));
-    Text3 =
+    zText3 =
         Mehrzeilig(u"Einige der gewählten Fächer musst bzw. kannst du bereits in der Einführungsphase als "
                    u"Klausurfach wählen. \n"
                    u"\n"
@@ -29,31 +29,32 @@ SeiteKlausuren::SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung)
                    u"Klausuren schreiben willst. Diese Entscheidungen können im weiteren Verlauf der "
                    u"Laufbahn verändert werden."_s,
                    {40, 100, 440, 138}, Schriften::System());
-    Text4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
-                       u"erforderlich sind, werden diese hier angezeigt."_s,
-                       {511, 174, 300, 65}, Schriften::System());
-    Klausurliste = Platziere(new KlausurListbox(this), ListenOrt);
-    Klausurliste->setFont(Schriften::Arial(13));
-    KLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
-    PruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
-    PruefungKlausuren->setFont(Schriften::Arial(13));
-    PruefungKlausuren->Verfolgen(zSitzung, Panel::Klausuren);
-    connect(Klausurliste, &KlausurListbox::KlausurGeaendert, &zSitzung, &Wahlsitzung::KlausurenSetzen);
+    zText4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
+                        u"erforderlich sind, werden diese hier angezeigt."_s,
+                        {511, 174, 300, 65}, Schriften::System());
+    zKlausurliste = Platziere(new KlausurListbox(this), ListenOrt);
+    zKlausurliste->setFont(Schriften::Arial(13));
+    zKLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    zPruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    zPruefungKlausuren->setFont(Schriften::Arial(13));
+    zPruefungKlausuren->Verfolgen(zSitzung, Panel::Klausuren);
+    connect(zKlausurliste, &KlausurListbox::KlausurGeaendert, &zSitzung, &Wahlsitzung::KlausurenSetzen);
     connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteKlausuren::Geaendert);
 }
 
 void SeiteKlausuren::Betreten() {
     UpdateWahldaten();
-    PruefungKlausuren->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Klausuren));
+    zPruefungKlausuren->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Klausuren));
 }
 
 void SeiteKlausuren::UpdateWahldaten() {
     const Schueler& s = zSitzung.DerSchueler();
     // The lines mark the task fields of the rows the list shows.
-    KLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, true));
-    Klausurliste->Fuellen(Laufbahnansicht::Klausurzeilen(s));
-    Umplatzieren(Klausurliste, {ListenOrt.topLeft(),
-                                QSize(ListenOrt.width(), KlausurListbox::HoeheFuer(Klausurliste->Zeilen()))});
+    zKLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, true));
+    zKlausurliste->Fuellen(Laufbahnansicht::Klausurzeilen(s));
+    Umplatzieren(
+        zKlausurliste,
+        {ListenOrt.topLeft(), QSize(ListenOrt.width(), KlausurListbox::HoeheFuer(zKlausurliste->Zeilen()))});
 }
 
 void SeiteKlausuren::Geaendert(const Aenderung& aenderung) {

@@ -20,15 +20,21 @@ public:
     // Rebuilds the exam list from the career.
     void UpdateWahldaten();
 
-    QLabel* Ueberschrift6;
-    QLabel* Text3;
-    QLabel* Text4;
-    KlausurListbox* Klausurliste;
-    Aufgabenfeldlinien* KLBSeparator;
-    Prueftextfeld* PruefungKlausuren;
+    QLabel* Ueberschrift6() const { return zUeberschrift6; }
+    QLabel* Text3() const { return zText3; }
+    QLabel* Text4() const { return zText4; }
+    KlausurListbox* Klausurliste() const { return zKlausurliste; }
+    Aufgabenfeldlinien* KLBSeparator() const { return zKLBSeparator; }
+    Prueftextfeld* PruefungKlausuren() const { return zPruefungKlausuren; }
 
 private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    QLabel* zUeberschrift6;
+    QLabel* zText3;
+    QLabel* zText4;
+    KlausurListbox* zKlausurliste;
+    Aufgabenfeldlinien* zKLBSeparator;
+    Prueftextfeld* zPruefungKlausuren;
 };

@@ -25,8 +25,8 @@ constexpr int Knopfhoehe = 22;
 
 SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
     : Seite(flaeche), zSitzung(sitzung) {
-    Ueberschrift4 = Ueberschrift(u"Planung der Laufbahn"_s, Schriften::System(20, true));
-    Text7 =
+    zUeberschrift4 = Ueberschrift(u"Planung der Laufbahn"_s, Schriften::System(20, true));
+    zText7 =
         Mehrzeilig(u"Zur vollständigen Planung der Laufbahn dient die folgende Übersicht.\n"
                    u"\n"
                    u"Wenn du Fächer hinzufügen oder wieder abwählen willst, klicke auf den Knopf „Fach“. "
@@ -35,33 +35,33 @@ SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
                    u"Wenn der Knopf „Klausur“ gedrückt ist, kannst du durch einen Klick auf einzelne Kurse "
                    u"einstellen, ob in dem Kurs eine Klausur geschrieben werden soll oder nicht."_s,
                    {39, 100, 458, 142}, Schriften::System());
-    Text8 =
+    zText8 =
         Mehrzeilig(u"Wenn die Laufbahn Fehler aufweist oder Hinweise erforderlich sind, werden diese hier "
                    u"angezeigt."_s,
                    {510, 170, 300, 70}, Schriften::System());
 
-    BevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160, Knopfhoehe});
-    Klausurbutton = Knopf(u"Klausur"_s, {199, KnopfOben, 60, Knopfhoehe});
-    Klausurbutton->setCheckable(true);
+    zBevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160, Knopfhoehe});
+    zKlausurbutton = Knopf(u"Klausur"_s, {199, KnopfOben, 60, Knopfhoehe});
+    zKlausurbutton->setCheckable(true);
     const std::array<QString, 6> halbjahre{u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s,
                                            u"Q1.2"_s,  u"Q2.1"_s,  u"Q2.2"_s};
     for (int n = 0; n < 6; ++n) {
-        BevHalbjahr[n] = Knopf(halbjahre[n], {259 + 40 * n, KnopfOben, 40, Knopfhoehe});
+        zBevHalbjahr[n] = Knopf(halbjahre[n], {259 + 40 * n, KnopfOben, 40, Knopfhoehe});
         // Column headings only: a press goes nowhere.
-        BevHalbjahr[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
-        BevHalbjahr[n]->setFocusPolicy(Qt::NoFocus);
+        zBevHalbjahr[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
+        zBevHalbjahr[n]->setFocusPolicy(Qt::NoFocus);
     }
 
-    Laufbahnliste = Platziere(new LaufbahnListbox(this, zSitzung.DerSchueler()), ListenOrt);
-    Laufbahnliste->setFont(Schriften::Arial(13));
-    LBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
-    Stunden = new Stundenzeile(*this, 585);
-    PruefungQualifikation = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
-    PruefungQualifikation->setFont(Schriften::System());
+    zLaufbahnliste = Platziere(new LaufbahnListbox(this, zSitzung.DerSchueler()), ListenOrt);
+    zLaufbahnliste->setFont(Schriften::Arial(13));
+    zLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    zStunden = new Stundenzeile(*this, 585);
+    zPruefungQualifikation = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    zPruefungQualifikation->setFont(Schriften::System());
 
-    PruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
-    connect(BevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
-    connect(Laufbahnliste, &Zellenliste::ZelleGeklickt, this, &SeiteLaufbahn::Laufbahnliste_CellClick);
+    zPruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
+    connect(zBevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
+    connect(zLaufbahnliste, &Zellenliste::ZelleGeklickt, this, &SeiteLaufbahn::Laufbahnliste_CellClick);
     connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteLaufbahn::Geaendert);
     connect(&zSitzung, &Wahlsitzung::Bewertet, this,
             [this](const Bewertung& b) { StundenZeigen(b.stunden); });
@@ -76,21 +76,21 @@ QToolButton* SeiteLaufbahn::Knopf(const QString& text, const QRect& ort) {
 
 void SeiteLaufbahn::Betreten() {
     FaecherEintragen();
-    PruefungQualifikation->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Qualifikation));
+    zPruefungQualifikation->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Qualifikation));
 }
 
 void SeiteLaufbahn::FaecherEintragen() {
     const Schueler& s = zSitzung.DerSchueler();
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
-    Laufbahnliste->ZeilenSetzen(zeilen);
-    LBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
-    Umplatzieren(Laufbahnliste,
+    zLaufbahnliste->ZeilenSetzen(zeilen);
+    zLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
+    Umplatzieren(zLaufbahnliste,
                  {ListenOrt.topLeft(), QSize(ListenOrt.width(), LaufbahnListbox::HoeheFuer(zeilen))});
     StundenZeigen(zSitzung.AktuelleBewertung().stunden);
 }
 
 void SeiteLaufbahn::StundenZeigen(const Stundenstatistik& stunden) {
-    Stunden->Anzeigen(ListenOrt.top() + LaufbahnListbox::HoeheFuer(Laufbahnliste->Zeilen()) + 2, stunden);
+    zStunden->Anzeigen(ListenOrt.top() + LaufbahnListbox::HoeheFuer(zLaufbahnliste->Zeilen()) + 2, stunden);
 }
 
 void SeiteLaufbahn::Laufbahnliste_CellClick(int reihe, int spalte) {
@@ -98,12 +98,12 @@ void SeiteLaufbahn::Laufbahnliste_CellClick(int reihe, int spalte) {
     if (reihe > s.Laufbahn.FachdatenMax() || spalte == 0)
         return;
     zSitzung.KursKlicken(QString(s.Laufbahn.FachdatenZeigen(reihe)->Fachkuerzel), spalte,
-                         Klausurbutton->isChecked());
+                         zKlausurbutton->isChecked());
 }
 
 void SeiteLaufbahn::BevFach_Action() {
     const QRect fenster = window()->geometry();
-    const QRect knopf = FensterRechteck(BevFach);
+    const QRect knopf = FensterRechteck(zBevFach);
     FaecherPalette palette(fenster.top(), fenster.left() + knopf.right() + 1, zSitzung, window());
     palette.Einrichten(zSitzung.AlleFaecher());
     zSitzung.SammlungBeginnen(palette.windowTitle());
@@ -117,5 +117,5 @@ void SeiteLaufbahn::Geaendert(const Aenderung& aenderung) {
     if (aenderung.faecher)
         FaecherEintragen();
     else if (aenderung.kurse)
-        Laufbahnliste->update();
+        zLaufbahnliste->update();
 }

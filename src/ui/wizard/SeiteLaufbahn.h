@@ -25,16 +25,16 @@ public:
     // Rebuilds the grid from the career: lines, rows, height, and the hours below it.
     void FaecherEintragen();
 
-    QLabel* Ueberschrift4;
-    QLabel* Text7;
-    QLabel* Text8;
-    QToolButton* BevFach;
-    QToolButton* Klausurbutton;
-    std::array<QToolButton*, 6> BevHalbjahr{};
-    LaufbahnListbox* Laufbahnliste;
-    Aufgabenfeldlinien* LBSeparator;
-    Stundenzeile* Stunden;
-    Prueftextfeld* PruefungQualifikation;
+    QLabel* Ueberschrift4() const { return zUeberschrift4; }
+    QLabel* Text7() const { return zText7; }
+    QLabel* Text8() const { return zText8; }
+    QToolButton* BevFach() const { return zBevFach; }
+    QToolButton* Klausurbutton() const { return zKlausurbutton; }
+    QToolButton* BevHalbjahr(int i) const { return zBevHalbjahr.at(i); }
+    LaufbahnListbox* Laufbahnliste() const { return zLaufbahnliste; }
+    Aufgabenfeldlinien* LBSeparator() const { return zLBSeparator; }
+    Stundenzeile* Stunden() const { return zStunden; }
+    Prueftextfeld* PruefungQualifikation() const { return zPruefungQualifikation; }
 
 private:
     QToolButton* Knopf(const QString& text, const QRect& ort);
@@ -44,4 +44,14 @@ private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    QLabel* zUeberschrift4;
+    QLabel* zText7;
+    QLabel* zText8;
+    QToolButton* zBevFach;
+    QToolButton* zKlausurbutton;
+    std::array<QToolButton*, 6> zBevHalbjahr{};
+    LaufbahnListbox* zLaufbahnliste;
+    Aufgabenfeldlinien* zLBSeparator;
+    Stundenzeile* zStunden;
+    Prueftextfeld* zPruefungQualifikation;
 };

@@ -16,13 +16,13 @@ constexpr int Hoehe = 24;
 } // namespace
 
 Stundenzeile::Stundenzeile(Seite& seite, int oben) : QObject(&seite), zSeite(seite), zOben(oben) {
-    StaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
-    StaticStunden->setFont(Schriften::Arial(13));
-    StaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    zTeile.push_back(StaticStunden);
-    EditStundenAlle = Feld(177, 80, u"102"_s);
+    zStaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
+    zStaticStunden->setFont(Schriften::Arial(13));
+    zStaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zTeile.push_back(zStaticStunden);
+    zEditStundenAlle = Feld(177, 80, u"102"_s);
     for (int i = 0; i < 3; ++i)
-        EditStunden[i] = Feld(260 + 80 * i, 79, u"34"_s);
+        zEditStunden[i] = Feld(260 + 80 * i, 79, u"34"_s);
 }
 
 QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text) {
@@ -39,10 +39,10 @@ void Stundenzeile::Anzeigen(int oben, const Stundenstatistik& stunden) {
     for (QWidget* w : zTeile)
         zSeite.Verschiebe(w, oben - zOben);
     zOben = oben;
-    EditStunden[0]->setText(Stundentext(stunden.StundenEPH));
-    EditStunden[1]->setText(Stundentext(stunden.StundenQ1));
-    EditStunden[2]->setText(Stundentext(stunden.StundenQ2));
-    EditStundenAlle->setText(Stundentext(stunden.StundenAlle));
+    zEditStunden[0]->setText(Stundentext(stunden.StundenEPH));
+    zEditStunden[1]->setText(Stundentext(stunden.StundenQ1));
+    zEditStunden[2]->setText(Stundentext(stunden.StundenQ2));
+    zEditStundenAlle->setText(Stundentext(stunden.StundenAlle));
 }
 
 QString Stundentext(double wert, const QLocale& locale) {

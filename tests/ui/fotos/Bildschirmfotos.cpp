@@ -30,7 +30,7 @@ bool foto(QWidget& fenster, const QString& datei) {
 }
 
 QString seitenname(const Assistentneu& assistent, int seite) {
-    return assistent.Phasen->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
+    return assistent.Phasen()->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
 }
 
 bool laden(const char* datei) {
@@ -46,7 +46,7 @@ bool laufbahnseiten(const QDir& ordner) {
     CurlMailversand versand;
     Assistentneu assistent(*Daten::derSchueler, versand);
     for (int seite = 2; seite <= 4; ++seite) {
-        assistent.Phasen->setCurrentIndex(seite);
+        assistent.Phasen()->setCurrentIndex(seite);
         if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
             return false;
     }
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         return 1;
 
     Schuelerauswahl auswahl([] {});
-    auswahl.Liste->selectRow(1);
+    auswahl.Liste()->selectRow(1);
     if (!foto(auswahl, ordner.filePath(u"schuelerauswahl.png"_s)))
         return 1;
 
@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     {
         CurlMailversand versand;
         Assistentneu assistent(*Daten::derSchueler, versand);
-        for (int seite = 0; seite < assistent.Phasen->count(); ++seite) {
-            assistent.Phasen->setCurrentIndex(seite);
+        for (int seite = 0; seite < assistent.Phasen()->count(); ++seite) {
+            assistent.Phasen()->setCurrentIndex(seite);
             if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
                 return 1;
         }
