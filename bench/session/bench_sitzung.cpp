@@ -6,8 +6,9 @@
 //
 // Usage: bench_sitzung [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
+#include "../Demolauf.h"
+
 #include "config/Daten.h"
-#include "rules/Pruefungen.h"
 #include "session/Bearbeitungen.h"
 #include "session/Wahlsitzung.h"
 #include "session/Wahlstand.h"
@@ -106,11 +107,6 @@ BENCHMARK(BM_Wahlstand)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMic
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    Pruefungen::Init();
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    DemoBenchmarksLaufen(argc, argv, konfigurationsPfad);
     return 0;
 }

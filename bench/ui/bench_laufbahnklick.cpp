@@ -6,9 +6,10 @@
 //
 // Usage: bench_laufbahnklick [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
+#include "../Demolauf.h"
+
 #include "config/Daten.h"
 #include "output/CurlMailversand.h"
-#include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/LaufbahnListbox.h"
@@ -106,12 +107,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Pruefungen::Init();
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    DemoBenchmarksLaufen(argc, argv, konfigurationsPfad);
     gStand.reset();
     return 0;
 }

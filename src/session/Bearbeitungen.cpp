@@ -44,6 +44,20 @@ QString kursklickName(const Schueler& s, const QString& kuerzel, int halbjahr, b
     return name + u" in "_s + halbjahrName + (da ? u" abgewählt"_s : u" gewählt"_s);
 }
 
+// The first or last class of a language; choosing the class it already has changes nothing.
+Bearbeitung spracheKlasse(const Schueler& schueler, int sprache, int klasse, const QString& wie,
+                          int SprachKurs::*feld, void (SprachKurs::*setzen)(int)) {
+    return {sprachname(schueler, sprache) + wie + QString::number(klasse), Bearbeitung::Einzeln,
+            [=](const Wahl& w) {
+                SprachKurs* s = w.schueler.LiefereSprache(sprache);
+                if (s && klasse != s->*feld) {
+                    (s->*setzen)(klasse);
+                    w.schueler.Geaendert();
+                }
+                return QString();
+            }};
+}
+
 } // namespace
 
 Bearbeitung Kursklick(const Schueler& schueler, const QString& kuerzel, int halbjahr, bool klausurmodus) {
@@ -155,27 +169,13 @@ Bearbeitung SpracheAnfuegen(const Schueler& schueler, const QString& kuerzel) {
 }
 
 Bearbeitung SpracheVon(const Schueler& schueler, int sprache, int klasse) {
-    return {sprachname(schueler, sprache) + u" ab Klasse %1"_s.arg(klasse), Bearbeitung::Einzeln,
-            [=](const Wahl& w) {
-                SprachKurs* s = w.schueler.LiefereSprache(sprache);
-                if (s && klasse != s->SIVon) {
-                    s->SetzeSIVon(klasse);
-                    w.schueler.Geaendert();
-                }
-                return QString();
-            }};
+    return spracheKlasse(schueler, sprache, klasse, u" ab Klasse "_s, &SprachKurs::SIVon,
+                         &SprachKurs::SetzeSIVon);
 }
 
 Bearbeitung SpracheBis(const Schueler& schueler, int sprache, int klasse) {
-    return {sprachname(schueler, sprache) + u" bis Klasse %1"_s.arg(klasse), Bearbeitung::Einzeln,
-            [=](const Wahl& w) {
-                SprachKurs* s = w.schueler.LiefereSprache(sprache);
-                if (s && klasse != s->SIBis) {
-                    s->SetzeSIBis(klasse);
-                    w.schueler.Geaendert();
-                }
-                return QString();
-            }};
+    return spracheKlasse(schueler, sprache, klasse, u" bis Klasse "_s, &SprachKurs::SIBis,
+                         &SprachKurs::SetzeSIBis);
 }
 
 Bearbeitung SpracheLoeschen(const Schueler& schueler, int sprache) {
