@@ -11,6 +11,8 @@
 
 #include <QUndoStack>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 // Each step keeps two copies of the choice; this many steps back are a long afternoon of work.
@@ -49,7 +51,9 @@ bool Wahlsitzung::Ausfuehren(const Bearbeitung& bearbeitung) {
         neu = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
     } catch (const Konfigurationsfehler& e) {
         zuruecknehmen();
-        emit Mitteilung(e.meldung());
+        emit Mitteilung(u"Die Änderung wurde nicht übernommen, weil eine Regel der Konfigurationsdatei nicht "
+                        u"ausgewertet werden kann:\n"_s +
+                        e.meldung());
         return false;
     } catch (...) {
         zuruecknehmen();
@@ -178,7 +182,10 @@ void Wahlsitzung::NeuBewerten() {
         zBewertung = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
     } catch (const Konfigurationsfehler& e) {
         zSchueler.ErmittleStundenStatistik();
-        emit Mitteilung(e.meldung());
+        emit Mitteilung(
+            u"Die Meldungen können nicht aktualisiert werden, weil eine Regel der Konfigurationsdatei "
+            u"nicht ausgewertet werden kann:\n"_s +
+            e.meldung());
     }
 }
 
