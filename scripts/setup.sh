@@ -10,6 +10,7 @@ packages=(
     libtomlplusplus-dev libcli11-dev libcurl4-openssl-dev
     python3 python3-aiosmtpd openssl poppler-utils
     xvfb xauth fonts-dejavu-core fonts-liberation2
+    chromium
 )
 
 missing=()

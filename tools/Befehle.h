@@ -10,8 +10,11 @@ class App;
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitIntern = 1;
 inline constexpr int ExitEingabe = 2;
+// diff: the two files differ.
+inline constexpr int ExitUnterschiede = 1;
 
-// Thrown by a subcommand to end the run with a German message on standard error.
+// Thrown by a subcommand to end the run with a German message on standard error; without a
+// message the run ends quietly with the status (diff: 1 when the files differ).
 struct Abbruch {
     int status;
     QString meldung;
@@ -24,6 +27,9 @@ void registriereDecompile(CLI::App& app);
 void registriereCollect(CLI::App& app);
 void registriereCheck(CLI::App& app);
 void registriereMark(CLI::App& app);
+void registriereKurse(CLI::App& app);
+void registriereBericht(CLI::App& app);
+void registriereDiff(CLI::App& app);
 
 // Shared by the subcommands.
 QByteArray DateiLesen(const QString& pfad);

@@ -1,16 +1,10 @@
-#include "config/Daten.h"
 #include "regulation/APODatei.h"
-#include "regulation/APOGost.h"
-#include "rules/Aktualisieren.h"
-#include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
-#include "rules/Rasterspeicher.h"
 #include "student/Schueler.h"
-#include "student/WahlDatei.h"
 #include "tools/Befehle.h"
+#include "tools/Panelpruefung.h"
+#include "tools/Schuelerdatei.h"
 
 #include <CLI/CLI.hpp>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -25,80 +19,6 @@ struct CheckOptionen {
     int schueler = -1;
     bool text = false;
 };
-
-// What the wizard's four panels show for one student.
-struct Tafel {
-    int id = 0;
-    QString name;
-    QString fehlermenge;
-    std::vector<Pruefmeldung> meldungen;
-};
-
-// Keeps the configuration alive as long as the student taken from it.
-struct Quelle {
-    Konfiguration konfiguration;
-    std::unique_ptr<Schueler> wahl;
-    Schueler* schueler = nullptr;
-};
-
-bool istWahlDatei(const QString& pfad) {
-    return QFileInfo(pfad).suffix().compare(u"vkw"_s, Qt::CaseInsensitive) == 0;
-}
-
-Schueler* schuelerDerListe(const Konfiguration& k, int n) {
-    const int nummer = n < 0 ? 0 : n;
-    Schueler* s = k.dieSchuelerliste->Zeigen(nummer);
-    if (!s)
-        throw Abbruch{
-            ExitEingabe,
-            u"Die Schülerliste hat keinen Schüler mit der Nummer %1 (es gibt %2, gezählt ab 0)."_s.arg(nummer)
-                .arg(k.dieSchuelerliste->Max() + 1)};
-    return s;
-}
-
-Quelle lesen(const CheckOptionen& o) {
-    const QString pfad = QString::fromStdString(o.datei);
-    Quelle q;
-    if (istWahlDatei(pfad)) {
-        if (o.config.empty())
-            throw Abbruch{
-                ExitEingabe,
-                u"Eine Wahldatei lässt sich nur mit ihrer Konfiguration prüfen: --config angeben."_s};
-        q.konfiguration = KonfigurationLesen(DateiLesen(QString::fromStdString(o.config)));
-        q.wahl = WahlDateiLesen(DateiLesen(pfad), *q.konfiguration.APODaten).derSchueler;
-        q.schueler = q.wahl.get();
-    } else {
-        q.konfiguration = KonfigurationLesen(DateiLesen(pfad));
-        if (q.konfiguration.mitListe)
-            q.schueler = schuelerDerListe(q.konfiguration, o.schueler);
-        else
-            q.schueler = q.konfiguration.derSchueler.get();
-    }
-    if (o.schueler >= 0 && !q.konfiguration.mitListe)
-        throw Abbruch{ExitEingabe, u"--student gilt nur für eine Konfiguration mit Schülerliste."_s};
-    return q;
-}
-
-std::vector<Tafel> pruefen(Schueler& schueler) {
-    const APOGost* apo = schueler.AktuelleAPO();
-    if (!apo)
-        throw Konfigurationsfehler(
-            u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
-                schueler.Basis.APOVersion));
-    const auto lauflisten = PanelLauflisten(*apo);
-    Rasterspeicher speicher(*apo);
-    std::vector<Tafel> tafeln;
-    for (std::size_t i = 0; i < lauflisten.size(); ++i) {
-        Tafel t;
-        t.id = PanelListen[i];
-        t.name = apo->PrueflistenZeigenByID(t.id)->Bezeichnung;
-        t.meldungen = Aktualisieren(schueler, *lauflisten[i], &speicher);
-        t.fehlermenge = schueler.Basis.Fehlermenge.Ausgeben();
-        tafeln.push_back(std::move(t));
-    }
-    schueler.ErmittleStundenStatistik();
-    return tafeln;
-}
 
 QJsonObject alsJson(const std::vector<Tafel>& tafeln, const Stundenstatistik& stunden) {
     QJsonArray panels;
@@ -148,8 +68,9 @@ QString alsText(const std::vector<Tafel>& tafeln, const Schueler& schueler) {
 }
 
 void check(const CheckOptionen& o) {
-    Quelle q = lesen(o);
-    const std::vector<Tafel> tafeln = pruefen(*q.schueler);
+    const Schuelerdatei q =
+        SchuelerdateiLesen(QString::fromStdString(o.datei), QString::fromStdString(o.config), o.schueler);
+    const std::vector<Tafel> tafeln = PanelsPruefen(*q.schueler);
     if (o.text)
         Ausgeben(alsText(tafeln, *q.schueler).toUtf8());
     else

@@ -4,13 +4,13 @@
 #include "core/BinaryStream.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
-#include "rules/Aktualisieren.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
-#include "rules/Rasterspeicher.h"
 #include "student/WahlDatei.h"
+#include "tools/Panelpruefung.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -24,10 +24,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The run lists and the decoded grids of one regulation version, built once for all its students.
+// The panels of one regulation version, built once for all its students.
 struct Pruefer {
-    std::array<std::unique_ptr<Pruefliste>, 4> lauflisten;
-    std::unique_ptr<Rasterspeicher> speicher;
+    std::unique_ptr<Panelpruefer> panels;
     QString fehler; // the version's rules cannot run
 };
 
@@ -68,6 +67,7 @@ private:
         z.stundenEF = s.Stunden.StundenEPH;
         z.stundenQ1 = s.Stunden.StundenQ1;
         z.stundenQ2 = s.Stunden.StundenQ2;
+        z.belegung = Belegung(s);
         panels(s, z);
     }
 
@@ -83,9 +83,9 @@ private:
             return;
         }
         for (std::size_t i = 0; i < PanelListen.size(); ++i) {
-            for (const Pruefmeldung& m : Aktualisieren(s, *p.lauflisten[i], p.speicher.get())) {
+            for (const Pruefmeldung& m : p.panels->panel(s, i)) {
                 ++(m.warnung ? z.warnungen : z.fehler)[i];
-                z.meldungen << u"%1: %2"_s.arg(PanelNamen[i], m.text.mid(2));
+                z.meldungen.push_back({i, m.text.mid(2), m.warnung});
             }
         }
     }
@@ -94,8 +94,7 @@ private:
         auto [it, neu] = zPruefer.try_emplace(&apo);
         if (neu) {
             try {
-                it->second.lauflisten = PanelLauflisten(apo);
-                it->second.speicher = std::make_unique<Rasterspeicher>(apo);
+                it->second.panels = std::make_unique<Panelpruefer>(apo);
             } catch (const Konfigurationsfehler& e) {
                 it->second.fehler = e.meldung();
             }
@@ -123,6 +122,28 @@ bool vor(const Uebersichtszeile& a, const Uebersichtszeile& b) {
 }
 
 } // namespace
+
+QString Meldungstext(const Zeilenmeldung& m) {
+    return u"%1: %2"_s.arg(PanelNamen.at(m.panel), m.text);
+}
+
+QStringList WahldateienFinden(const std::vector<std::string>& pfade) {
+    QStringList dateien;
+    for (const std::string& p : pfade) {
+        const QString pfad = QString::fromStdString(p);
+        if (!QFileInfo(pfad).isDir()) {
+            dateien << pfad;
+            continue;
+        }
+        QStringList gefunden;
+        QDirIterator it(pfad, {u"*.vkw"_s}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            gefunden << it.next();
+        gefunden.sort();
+        dateien << gefunden;
+    }
+    return dateien;
+}
 
 // The files are shared out among the processor's cores; every worker keeps its own run lists and
 // decoded grids, the configuration is only read.

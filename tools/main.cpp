@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
     registriereCollect(app);
     registriereCheck(app);
     registriereMark(app);
+    registriereKurse(app);
+    registriereBericht(app);
+    registriereDiff(app);
     for (CLI::App* befehl : app.get_subcommands({}))
         befehl->group("Befehle");
     try {
@@ -66,7 +69,8 @@ int main(int argc, char** argv) {
         const int code = app.exit(e);
         return code == 0 ? ExitOk : ExitEingabe;
     } catch (const Abbruch& a) {
-        fehler(a.meldung);
+        if (!a.meldung.isEmpty())
+            fehler(a.meldung);
         return a.status;
     } catch (const Lesefehler& e) {
         fehler(e.meldung());

@@ -1,6 +1,7 @@
 #include "session/Bearbeitungen.h"
 
 #include "core/Menge.h"
+#include "marking/Markierungsnamen.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "session/Laufbahnansicht.h"
@@ -37,7 +38,7 @@ QString kursklickName(const Schueler& s, const QString& kuerzel, int halbjahr, b
     const QString name = fachname(s, kuerzel);
     const QString halbjahrName = s.Katalog().HalbjahrKuerzel(halbjahr);
     if (klausurmodus) {
-        const auto m = Laufbahnansicht::Klausurkurs(*s.AktuelleAPO());
+        const auto m = Klausurkurs(*s.AktuelleAPO());
         const bool markiert = da && m && fd->KursZeigen(halbjahr)->IstMarkiert(*m);
         return (markiert ? u"Keine Klausur in "_s : u"Klausur in "_s) + name + u" "_s + halbjahrName;
     }
@@ -71,7 +72,7 @@ Bearbeitung Kursklick(const Schueler& schueler, const QString& kuerzel, int halb
                 const APODatei& katalog = s.Katalog();
                 QString absage;
                 if (klausurmodus) {
-                    if (const auto m = Laufbahnansicht::Klausurkurs(apo))
+                    if (const auto m = Klausurkurs(apo))
                         fach->KursMarkierungSwitchen(halbjahr, *m, apo);
                 } else if (fach->KursVorhanden(halbjahr)) {
                     fach->KursAus(halbjahr);
@@ -92,7 +93,7 @@ Bearbeitung Klausuren(const Schueler& schueler, const QString& kuerzel, bool ang
                 Schueler& s = w.schueler;
                 const APOGost& apo = *s.AktuelleAPO();
                 FachDaten* fd = s.Laufbahn.FindeFachdaten(kuerzel);
-                const auto m = Laufbahnansicht::Klausurkurs(apo);
+                const auto m = Klausurkurs(apo);
                 if (!fd || !m)
                     return QString();
                 for (int h = 1; h <= 6; ++h) {

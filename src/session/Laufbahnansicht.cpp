@@ -1,6 +1,6 @@
 #include "session/Laufbahnansicht.h"
 
-#include "marking/Markierung.h"
+#include "marking/Markierungsnamen.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "student/Schueler.h"
@@ -8,16 +8,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace Laufbahnansicht {
-
-std::optional<int> Klausurkurs(const APOGost& apo) {
-    const QString name = u"Klausurkurs"_s;
-    const int id = apo.MarkIDSuchen(name);
-    // The lookup answers 0 for a missing name, and 0 is the neutral course marking.
-    const Markierung* m = apo.MarkierungSuchen(id);
-    if (!m || m->Bezeichnung.compare(name, Qt::CaseInsensitive) != 0)
-        return std::nullopt;
-    return id;
-}
 
 Menge Laufbahnfaecher(const Schueler& schueler) {
     Menge faecher;

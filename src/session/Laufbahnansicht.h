@@ -2,19 +2,14 @@
 
 #include <QString>
 #include <array>
-#include <optional>
 #include <vector>
 
-class APOGost;
 class FachDaten;
 class Menge;
 class Schueler;
 
 // What the wizard's pages show of the career, read straight from the student.
 namespace Laufbahnansicht {
-
-// The written-exam marking, named "Klausurkurs"; none when the version has no such marking.
-std::optional<int> Klausurkurs(const APOGost& apo);
 
 // The codes of the career's subjects: where a grid's selection starts.
 Menge Laufbahnfaecher(const Schueler& schueler);

@@ -1,0 +1,104 @@
+// Writes the demo school's year group as choice files, for trying the counsellor's commands of
+// vorka-tool (collect, kurse, bericht, diff) right after building:
+//   vorka_demojahrgang SCHULE.vkl VORLAGE.vkl ORDNER NACHREICHUNGSORDNER
+// SCHULE.vkl is the demo school's list-mode configuration, VORLAGE.vkl a single-mode
+// configuration of the same catalogue whose student has a valid career. NACHREICHUNGSORDNER gets a
+// later choice of the first student, under the same file name.
+
+#include "Demojahrgang.h"
+
+#include "config/Daten.h"
+#include "core/BinaryStream.h"
+#include "output/Wahldateiname.h"
+#include "rules/Konfigurationsfehler.h"
+#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
+#include "student/WahlDatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            u"%1 kann nicht gelesen werden: %2"_s.arg(pfad, f.errorString()).toStdString());
+    return f.readAll();
+}
+
+// An empty folder for the year group: choice files of an earlier build go, nothing else is touched.
+QDir ordner(const QString& pfad) {
+    QDir d(pfad);
+    if (!d.mkpath(u"."_s))
+        throw std::runtime_error(u"Der Ordner %1 kann nicht angelegt werden."_s.arg(pfad).toStdString());
+    for (const QString& alt : d.entryList({u"*.vkw"_s}, QDir::Files))
+        d.remove(alt);
+    return d;
+}
+
+void schreiben(const QDir& d, Schueler& s) {
+    // The folder was emptied: a file that is there already is a student of the same name.
+    if (d.exists(WahlDateiVorschlag(s.Basis)))
+        throw std::runtime_error(
+            u"Zwei Schüler heißen %1, %2."_s.arg(s.Basis.Name, s.Basis.Vorname).toStdString());
+    QSaveFile f(d.filePath(WahlDateiVorschlag(s.Basis)));
+    const QByteArray inhalt = WahlDateiSchreiben(s, true);
+    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
+        throw std::runtime_error(
+            u"%1 kann nicht geschrieben werden: %2"_s.arg(f.fileName(), f.errorString()).toStdString());
+}
+
+void erzeugen(const QStringList& argumente) {
+    const Konfiguration schule = KonfigurationLesen(lesen(argumente[1]));
+    const Konfiguration vorlage = KonfigurationLesen(lesen(argumente[2]));
+    if (!schule.mitListe || vorlage.mitListe)
+        throw std::runtime_error(
+            "Erwartet werden eine Konfiguration mit Schülerliste und eine mit einem Schüler.");
+    Demojahrgang jahrgang(schule, *vorlage.derSchueler);
+    const QDir ziel = ordner(argumente[3]);
+    const QDir nachreichung = ordner(argumente[4]);
+    int mitFehlern = 0;
+    for (int i = 0; i < jahrgang.Anzahl(); ++i) {
+        auto s = jahrgang.Schuelerin(i);
+        mitFehlern += jahrgang.Pruefen(*s).fehler > 0 ? 1 : 0;
+        schreiben(ziel, *s);
+        if (i == 0)
+            schreiben(nachreichung, *jahrgang.Nachreichung(*s));
+    }
+    std::printf("Demo-Jahrgang: %d Wahldateien in %s, %d davon mit Fehlern\n", jahrgang.Anzahl(),
+                qUtf8Printable(ziel.path()), mitFehlern);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    if (argumente.size() != 5) {
+        std::fprintf(stderr,
+                     "Aufruf: vorka_demojahrgang SCHULE.vkl VORLAGE.vkl ORDNER NACHREICHUNGSORDNER\n");
+        return 2;
+    }
+    Pruefungen::Init();
+    try {
+        erzeugen(argumente);
+    } catch (const Lesefehler& e) {
+        std::fprintf(stderr, "vorka_demojahrgang: %s\n", qUtf8Printable(e.meldung()));
+        return 1;
+    } catch (const Konfigurationsfehler& e) {
+        std::fprintf(stderr, "vorka_demojahrgang: %s\n", qUtf8Printable(e.meldung()));
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vorka_demojahrgang: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
