@@ -4,7 +4,6 @@
 #include "marking/Markierungsnamen.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
-#include "session/Laufbahnansicht.h"
 #include "session/Wahlstand.h"
 #include "student/Schueler.h"
 
