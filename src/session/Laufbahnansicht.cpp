@@ -16,6 +16,13 @@ Menge Laufbahnfaecher(const Schueler& schueler) {
     return faecher;
 }
 
+std::vector<int> Reihen(const Schueler& schueler, const QStringList& kuerzel) {
+    std::vector<int> reihen;
+    for (const QString& k : kuerzel)
+        reihen.push_back(schueler.Laufbahn.FindeFachdatenNummer(k));
+    return reihen;
+}
+
 bool InKlausurliste(const FachDaten& fd) {
     return fd.KursVorhanden(1) && fd.KursVorhanden(2);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <vector>
 
@@ -13,6 +14,9 @@ namespace Laufbahnansicht {
 
 // The codes of the career's subjects: where a grid's selection starts.
 Menge Laufbahnfaecher(const Schueler& schueler);
+
+// The rows of these subjects in a list of the career's subjects.
+std::vector<int> Reihen(const Schueler& schueler, const QStringList& kuerzel);
 
 // Whether the exam list shows the subject: courses in both half-years of the first year.
 bool InKlausurliste(const FachDaten& fd);

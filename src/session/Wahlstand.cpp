@@ -13,6 +13,15 @@ bool gleicheFaecher(const LaufbahnDaten& a, const LaufbahnDaten& b) {
     return true;
 }
 
+// Two careers of the same subjects: the codes of the entries that differ.
+QStringList andereFaecher(const LaufbahnDaten& a, const LaufbahnDaten& b) {
+    QStringList kuerzel;
+    for (int i = 0; i <= a.FachdatenMax(); ++i)
+        if (!(*a.FachdatenZeigen(i) == *b.FachdatenZeigen(i)))
+            kuerzel << a.FachdatenZeigen(i)->Fachkuerzel;
+    return kuerzel;
+}
+
 } // namespace
 
 Wahlstand::Wahlstand(const Wahl& wahl)
@@ -41,6 +50,8 @@ Aenderung Aenderung::Zwischen(const Wahlstand& vorher, const Wahlstand& nachher)
     a.sprachen = !(*vorher.zSprachen == *nachher.zSprachen) ||
                  vorher.zSprachenBestaetigt != nachher.zSprachenBestaetigt;
     a.faecher = !gleicheFaecher(vorher.zLaufbahn, nachher.zLaufbahn);
-    a.kurse = a.faecher || !(vorher.zLaufbahn == nachher.zLaufbahn) || !(vorher.zAbitur == nachher.zAbitur);
+    if (!a.faecher)
+        a.geaenderteFaecher = andereFaecher(vorher.zLaufbahn, nachher.zLaufbahn);
+    a.kurse = a.faecher || !a.geaenderteFaecher.isEmpty() || !(vorher.zAbitur == nachher.zAbitur);
     return a;
 }

@@ -5,6 +5,7 @@
 #include "student/LaufbahnDaten.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class Schueler;
@@ -51,6 +52,8 @@ struct Aenderung {
     bool faecher = false;
     // Courses taken and the markings of subjects and courses.
     bool kurse = false;
+    // With the same subjects as before: the codes of those whose courses or markings changed.
+    QStringList geaenderteFaecher;
 
     static Aenderung Zwischen(const Wahlstand& vorher, const Wahlstand& nachher);
     bool Irgendwas() const { return namen || sprachen || faecher || kurse; }

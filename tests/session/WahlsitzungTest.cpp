@@ -89,53 +89,62 @@ struct Fall {
     const char* name;
     std::function<void(Wahlsitzung&)> bearbeiten;
     QString schritt; // the name in the undo menu
-    Aenderung aenderung;
+    QString was;     // what the views are told: see `was`
 };
 
-constexpr Aenderung Kurse{.kurse = true};
-constexpr Aenderung Faecher{.faecher = true, .kurse = true};
-constexpr Aenderung Sprachen{.sprachen = true};
-constexpr Aenderung Namen{.namen = true};
+// "namen", "sprachen", "faecher", or "kurse:" with the subjects whose rows change.
+QString was(const Aenderung& a) {
+    QStringList teile;
+    if (a.namen)
+        teile << u"namen"_s;
+    if (a.sprachen)
+        teile << u"sprachen"_s;
+    if (a.faecher)
+        teile << u"faecher"_s;
+    else if (a.kurse)
+        teile << u"kurse:"_s + a.geaenderteFaecher.join(u',');
+    return teile.join(u' ');
+}
 
 // Every kind of edit: undo brings back the whole student as it was, with every marking that a rule
 // added or took away, and what the panels showed; redo brings back the edit's outcome.
 TEST_F(Sitzung, JedeBearbeitungLaesstSichGanzZuruecknehmenUndWiederholen) {
     const Fall faelle[] = {
         {"KursAus", [](Wahlsitzung& s) { s.KursKlicken(u"D"_s, 3, false); }, u"Deutsch in Q1.1 abgewählt"_s,
-         Kurse},
+         u"kurse:D"_s},
         {"KursAn", [](Wahlsitzung& s) { s.KursKlicken(u"CH"_s, 3, false); }, u"Chemie in Q1.1 gewählt"_s,
-         Kurse},
+         u"kurse:CH"_s},
         {"Klausur", [](Wahlsitzung& s) { s.KursKlicken(u"KU"_s, 3, true); }, u"Klausur in Kunst Q1.1"_s,
-         Kurse},
+         u"kurse:KU"_s},
         {"KeineKlausur", [](Wahlsitzung& s) { s.KursKlicken(u"D"_s, 4, true); },
-         u"Keine Klausur in Deutsch Q1.2"_s, Kurse},
+         u"Keine Klausur in Deutsch Q1.2"_s, u"kurse:D"_s},
         {"KlausurenAngehakt", [](Wahlsitzung& s) { s.KlausurenSetzen(u"KU"_s, true); },
-         u"Klausuren in Kunst"_s, Kurse},
+         u"Klausuren in Kunst"_s, u"kurse:KU"_s},
         {"KlausurenGeloescht", [](Wahlsitzung& s) { s.KlausurenSetzen(u"D"_s, false); },
-         u"Keine Klausuren in Deutsch"_s, Kurse},
+         u"Keine Klausuren in Deutsch"_s, u"kurse:D"_s},
         {"Leistungsfach", [](Wahlsitzung& s) { s.FachmarkierungWaehlen(u"D"_s, u"1. Leistungsfach"_s); },
-         u"Deutsch als 1. Leistungsfach"_s, Kurse},
+         u"Deutsch als 1. Leistungsfach"_s, u"kurse:D"_s},
         {"LeistungsfachWeg", [](Wahlsitzung& s) { s.FachmarkierungWaehlen(u"M"_s, u"1. Leistungsfach"_s); },
-         u"Mathematik nicht mehr 1. Leistungsfach"_s, Kurse},
+         u"Mathematik nicht mehr 1. Leistungsfach"_s, u"kurse:M"_s},
         {"FachDazu", [this](Wahlsitzung& s) { s.FaecherUebernehmen(s.AlleFaecher(), auswahl({u"PH"_s})); },
-         u"Physik gewählt"_s, Faecher},
+         u"Physik gewählt"_s, u"faecher"_s},
         {"AbiturfachWeg",
          [this](Wahlsitzung& s) {
              s.FaecherUebernehmen(s.AlleFaecher(), auswahl({}, {u"GE"_s, u"KR"_s}));
          },
-         u"2 Fächer abgewählt"_s, Faecher},
+         u"2 Fächer abgewählt"_s, u"faecher"_s},
         {"SpracheDazu", [](Wahlsitzung& s) { s.SpracheAnfuegen(u"L"_s); },
-         u"Fremdsprache Latein eingetragen"_s, Sprachen},
+         u"Fremdsprache Latein eingetragen"_s, u"sprachen"_s},
         {"SpracheVon", [](Wahlsitzung& s) { s.SpracheVonSetzen(2, 6); }, u"Französisch ab Klasse 6"_s,
-         Sprachen},
+         u"sprachen"_s},
         {"SpracheBis", [](Wahlsitzung& s) { s.SpracheBisSetzen(1, 9); }, u"Englisch bis Klasse 9"_s,
-         Sprachen},
+         u"sprachen"_s},
         {"SpracheWeg", [](Wahlsitzung& s) { s.SpracheLoeschen(1); }, u"Fremdsprache Englisch gelöscht"_s,
-         Sprachen},
+         u"sprachen"_s},
         {"Bestaetigung", [](Wahlsitzung& s) { s.SprachenBestaetigen(false, false); },
-         u"Bestätigung der Fremdsprachen aufgehoben"_s, Sprachen},
-        {"Name", [](Wahlsitzung& s) { s.NameSetzen(u"Muster"_s); }, u"Name geändert"_s, Namen},
-        {"Vorname", [](Wahlsitzung& s) { s.VornameSetzen(u"Lea"_s); }, u"Vorname geändert"_s, Namen},
+         u"Bestätigung der Fremdsprachen aufgehoben"_s, u"sprachen"_s},
+        {"Name", [](Wahlsitzung& s) { s.NameSetzen(u"Muster"_s); }, u"Name geändert"_s, u"namen"_s},
+        {"Vorname", [](Wahlsitzung& s) { s.VornameSetzen(u"Lea"_s); }, u"Vorname geändert"_s, u"namen"_s},
     };
     const QByteArray anfang = Abbild(schueler());
     const QStringList anfangsAnzeige = anzeige(sitzung->AktuelleBewertung());
@@ -150,10 +159,7 @@ TEST_F(Sitzung, JedeBearbeitungLaesstSichGanzZuruecknehmenUndWiederholen) {
         ASSERT_EQ(verlauf().count(), 1);
         EXPECT_EQ(verlauf().undoText(), f.schritt);
         ASSERT_EQ(aenderungen.size(), 1u);
-        EXPECT_EQ(aenderungen[0].namen, f.aenderung.namen);
-        EXPECT_EQ(aenderungen[0].sprachen, f.aenderung.sprachen);
-        EXPECT_EQ(aenderungen[0].faecher, f.aenderung.faecher);
-        EXPECT_EQ(aenderungen[0].kurse, f.aenderung.kurse);
+        EXPECT_EQ(was(aenderungen[0]), f.was);
 
         sitzung->Rueckgaengig();
         EXPECT_EQ(Abbild(schueler()), anfang);

@@ -71,8 +71,9 @@ void SeiteAbiturfaecher::ZeilenSetzen() {
 void SeiteAbiturfaecher::Geaendert(const Aenderung& aenderung) {
     if (aenderung.faecher)
         ZeilenSetzen();
-    else if (aenderung.kurse)
-        zAbiturfachliste->update();
+    else
+        zAbiturfachliste->ZeilenNeuZeichnen(
+            Laufbahnansicht::Reihen(zSitzung.DerSchueler(), aenderung.geaenderteFaecher));
 }
 
 void SeiteAbiturfaecher::Abiturfachliste_CellClick(int reihe) {

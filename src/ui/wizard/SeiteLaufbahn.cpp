@@ -116,6 +116,7 @@ void SeiteLaufbahn::BevFach_Action() {
 void SeiteLaufbahn::Geaendert(const Aenderung& aenderung) {
     if (aenderung.faecher)
         FaecherEintragen();
-    else if (aenderung.kurse)
-        zLaufbahnliste->update();
+    else
+        zLaufbahnliste->ZeilenNeuZeichnen(
+            Laufbahnansicht::Reihen(zSitzung.DerSchueler(), aenderung.geaenderteFaecher));
 }

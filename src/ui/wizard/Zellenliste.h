@@ -25,6 +25,7 @@ public:
     int Spalten() const { return static_cast<int>(zBreiten.size()); }
     QRect ZellenRechteck(int reihe, int spalte) const;
     void ZeileNeuZeichnen(int reihe);
+    void ZeilenNeuZeichnen(const std::vector<int>& reihen);
 
     // Text with its baseline at y 14 of the cell, x pixels from the cell's left edge.
     static void TextMalen(QPainter& g, const QRect& zelle, int x, const QString& text);
