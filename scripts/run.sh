@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the program and the bundled demo configuration and starts the
-# program on it. Without a display it starts under a virtual one.
+# program on a fresh copy of it in build/app/demo. Without a display it starts under a virtual one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -11,9 +11,15 @@ if [ ! -f "$demo" ]; then
     echo "Die Demo-Konfiguration wurde nicht gebaut." >&2
     exit 1
 fi
+# Saving rewrites the configuration as the one student's file, so every start works on a fresh
+# copy of the demo school and the next try begins with the whole list again.
+arbeit=build/app/demo
+mkdir -p "$arbeit"
+cp "$demo" "$arbeit/VORKAlite.vkl"
+echo "Die Demo-Schule liegt frisch kopiert in $(cd "$arbeit" && pwd)/VORKAlite.vkl."
 program=build/app/src/app/VORKAlite
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-    exec "$program" "$demo"
+    exec "$program" "$arbeit/VORKAlite.vkl"
 else
-    exec xvfb-run -a "$program" "$demo"
+    exec xvfb-run -a "$program" "$arbeit/VORKAlite.vkl"
 fi

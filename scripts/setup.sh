@@ -9,7 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     libtomlplusplus-dev libcli11-dev libcurl4-openssl-dev
     python3 python3-aiosmtpd openssl poppler-utils
-    xvfb xauth fonts-dejavu-core fonts-liberation2
+    qt6-translations-l10n
+    xvfb xauth xdotool fonts-dejavu-core fonts-liberation2
     chromium
 )
 

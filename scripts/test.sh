@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit and GUI tests, the
-# engine tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of
-# each fuzzer over a seed corpus of valid files.
+# Installs what is missing, builds everything and runs every test: the unit and GUI tests with the
+# journey through the real program, the engine, output and tool tests again under AddressSanitizer
+# and UndefinedBehaviorSanitizer, and a bounded run of each fuzzer over a seed corpus of valid
+# files.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -18,11 +19,12 @@ cmake --build build/ci -j"$jobs"
 ctest --test-dir build/ci --output-on-failure -j"$jobs"
 echo "-- the year-group report as Chromium rendered it: build/ci/tests/bericht-im-browser/ (bericht.png, dom.html)"
 
-echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_GUI=OFF \
-    -DVORKA_BUILD_BENCH=OFF
-cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_fuzz_seeds
+echo "== engine, output and tool tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORKA_SANITIZE=ON "${launcher[@]}" -DVORKA_BUILD_BENCH=OFF
+cmake --build build/asan -j"$jobs" --target vorka_engine_tests vorka_output_tests vorka_tool_tests vorka_fuzz_seeds
+# The windows are not built here; their placeholders (…_NOT_BUILT) are left out by the pattern.
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    QT_QPA_PLATFORM=offscreen \
     ctest --test-dir build/asan --output-on-failure -j"$jobs" -R '^[A-Za-z]+\.' --no-tests=error
 
 echo "== fuzzers, ${fuzz_seconds} s each"
@@ -31,8 +33,10 @@ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build/fuzz -j"$jobs"
 seeds=build/fuzz/seeds
 rm -rf "$seeds" && build/asan/tests/vorka_fuzz_seeds "$seeds"
+gelaufen=0
 for fuzzer in build/fuzz/fuzz/fuzz_*; do
     [ -f "$fuzzer" ] && [ -x "$fuzzer" ] || continue
+    gelaufen=$((gelaufen + 1))
     name=$(basename "$fuzzer")
     corpus=build/fuzz/corpus-$name
     mkdir -p "$corpus"
@@ -52,4 +56,8 @@ for fuzzer in build/fuzz/fuzz/fuzz_*; do
     fi
     tail -n 5 "$log"
 done
+if [ "$gelaufen" -eq 0 ]; then
+    echo "no fuzzer was built in build/fuzz/fuzz" >&2
+    exit 1
+fi
 echo "== all tests passed"

@@ -1,6 +1,7 @@
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "tools/Befehle.h"
+#include "tools/DeutscheKommandozeile.h"
 #include "tools/Panelpruefung.h"
 #include "tools/Schuelerdatei.h"
 
@@ -85,7 +86,7 @@ void registriereCheck(CLI::App& app) {
         app.add_subcommand("check", "einen Schüler gegen die vier Prüflisten des Assistenten prüfen");
     cmd->add_option("--config", o->config, "Konfigurationsdatei, mit der eine Wahldatei geschrieben wurde");
     cmd->add_option("--student", o->schueler, "Nummer des Schülers in einer Schülerliste, gezählt ab 0")
-        ->check(CLI::NonNegativeNumber);
+        ->check(DeutscheKommandozeile::AbNull());
     cmd->add_flag("--text", o->text, "lesbare deutsche Zeilen statt JSON ausgeben");
     cmd->add_option("FILE", o->datei, "Konfigurationsdatei (.vkl) oder Wahldatei (.vkw)")->required();
     cmd->callback([o] { check(*o); });

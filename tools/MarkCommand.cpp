@@ -7,6 +7,7 @@
 #include "student/WahlDatei.h"
 #include "tools/Ausgabedatei.h"
 #include "tools/Befehle.h"
+#include "tools/DeutscheKommandozeile.h"
 
 #include <CLI/CLI.hpp>
 #include <QFileInfo>
@@ -160,7 +161,7 @@ void registriereMark(CLI::App& app) {
                     "die markierte Laufbahn als Wahldatei (.vkw) hierhin schreiben; ohne Auswahl wird nichts "
                     "geschrieben");
     cmd->add_option("--budget", o->budget, "höchstens so viele Suchschritte (Knoten)")
-        ->check(CLI::PositiveNumber)
+        ->check(DeutscheKommandozeile::AbEins())
         ->capture_default_str();
     cmd->add_option("FILE", o->datei, "Wahldatei (.vkw) oder Konfiguration mit einem Schüler (.vkl)")
         ->required();

@@ -6,6 +6,7 @@
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
 #include "student/WahlDatei.h"
+#include "tools/Dateigrund.h"
 #include "tools/Panelpruefung.h"
 
 #include <QDirIterator>
@@ -53,7 +54,7 @@ private:
     void auswerten(const QString& pfad, Uebersichtszeile& z) {
         QFile datei(pfad);
         if (!datei.open(QIODevice::ReadOnly)) {
-            z.lesefehler = u"Die Datei kann nicht gelesen werden: %1"_s.arg(datei.errorString());
+            z.lesefehler = u"Die Datei kann nicht gelesen werden: %1"_s.arg(LesegrundVon(pfad, datei));
             return;
         }
         const WahlDatei w = WahlDateiLesen(datei.readAll(), zKatalog);

@@ -1,6 +1,7 @@
 #include "tools/TomlQuelle.h"
 
 #include "core/Hilfsmittel.h"
+#include "tools/TomlMeldung.h"
 
 #include <QStringList>
 
@@ -43,8 +44,7 @@ std::optional<toml::table> TomlLesen(const QByteArray& inhalt, const QString& da
         return toml::parse(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
                            datei.toStdString());
     } catch (const toml::parse_error& e) {
-        fehler.melden(OrtVon(e.source(), datei),
-                      u"Die Datei ist kein gültiges TOML: %1"_s.arg(alsQString(e.description())));
+        fehler.melden(OrtVon(e.source(), datei), TomlMeldungDeutsch(e.description()));
         return std::nullopt;
     }
 }

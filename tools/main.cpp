@@ -1,4 +1,6 @@
 #include "tools/Befehle.h"
+#include "tools/Dateigrund.h"
+#include "tools/DeutscheKommandozeile.h"
 
 #include "core/BinaryStream.h"
 #include "rules/Konfigurationsfehler.h"
@@ -15,7 +17,7 @@ QByteArray DateiLesen(const QString& pfad) {
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly))
         throw Abbruch{ExitEingabe,
-                      u"Die Datei %1 kann nicht gelesen werden: %2"_s.arg(pfad, datei.errorString())};
+                      u"Die Datei %1 kann nicht gelesen werden: %2"_s.arg(pfad, LesegrundVon(pfad, datei))};
     return datei.readAll();
 }
 
@@ -27,31 +29,15 @@ namespace {
 void fehler(const QString& meldung) {
     std::fprintf(stderr, "vorka-tool: %s\n", meldung.toUtf8().constData());
 }
-// CLI11 writes its own headings in English; the tool speaks German throughout. Subcommands take
-// the help flag and the formatter from the application, so this comes before they are added.
-void deutscheHilfe(CLI::App& app) {
-    app.option_defaults()->group("Optionen");
-    app.set_help_flag("-h,--help", "Diese Hilfe anzeigen und beenden");
-    const auto formatter = app.get_formatter();
-    formatter->label("Usage", "Aufruf");
-    formatter->label("OPTIONS", "OPTIONEN");
-    formatter->label("SUBCOMMAND", "BEFEHL");
-    formatter->label("SUBCOMMANDS", "BEFEHLE");
-    formatter->label("REQUIRED", "PFLICHT");
-    formatter->label("Positionals", "Argumente");
-    formatter->label("TEXT", "TEXT");
-    formatter->label("INT", "ZAHL");
-    formatter->label("UINT", "ZAHL");
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication anwendung(argc, argv);
     Pruefungen::Init();
     CLI::App app{"vorka-tool: Konfigurationsdateien und Wahldateien von VORKAlite bearbeiten"};
+    app.name("vorka-tool");
     app.require_subcommand(1);
-    deutscheHilfe(app);
+    DeutscheKommandozeile::Einrichten(app);
     registriereDump(app);
     registriereBuild(app);
     registriereDecompile(app);
@@ -61,8 +47,7 @@ int main(int argc, char** argv) {
     registriereKurse(app);
     registriereBericht(app);
     registriereDiff(app);
-    for (CLI::App* befehl : app.get_subcommands({}))
-        befehl->group("Befehle");
+    DeutscheKommandozeile::BefehleEinrichten(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

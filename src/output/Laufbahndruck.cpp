@@ -1,6 +1,7 @@
 #include "output/Laufbahndruck.h"
 
 #include "output/DruckerModul.h"
+#include "output/Stundenformat.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
 
@@ -186,13 +187,4 @@ private:
 
 void LaufbahnDrucken(QPainter& g, const Schueler& schueler, const QString& wasserzeichen) {
     Seite(g, schueler).Zeichnen(wasserzeichen);
-}
-
-QString Stundenformat(double wert) {
-    QString text = QString::number(wert, 'f', 1);
-    if (text.startsWith(u"0."_s))
-        text.remove(0, 1);
-    else if (text.startsWith(u"-0."_s))
-        text.remove(1, 1);
-    return text;
 }

@@ -10,6 +10,3 @@ class Schueler;
 // the wizard's grid, the weekly hours, and the languages of lower secondary school. A longer
 // career runs off the bottom edge; there is only ever one page. Changes no data.
 void LaufbahnDrucken(QPainter& g, const Schueler& schueler, const QString& wasserzeichen);
-
-// A number in the pattern "###.0": one decimal, no leading zero («34.0», «.5»).
-QString Stundenformat(double wert);

@@ -54,19 +54,29 @@ TEST(Laden, EveryTruncationIsATypedReadError) {
     }
 }
 
+// Each damaged byte gives either a whole configuration, one that writes and reads back to the
+// same bytes, or a typed refusal; nothing in between. Both outcomes occur.
 TEST(Laden, CorruptedBytesNeverCrash) {
     const QByteArray bytes = KonfigurationSchreiben(fixture::einzel());
+    int geladen = 0;
+    int abgelehnt = 0;
     for (qsizetype i = 2; i < bytes.size(); i += 3) {
         for (char wert : {'\xFF', '\x80', '\x7F'}) {
             QByteArray kaputt = bytes;
             kaputt[i] = wert;
             try {
-                KonfigurationLesen(kaputt);
+                const QByteArray einmal = KonfigurationSchreiben(KonfigurationLesen(kaputt));
+                EXPECT_EQ(KonfigurationSchreiben(KonfigurationLesen(einmal)), einmal) << "Byte " << i;
+                ++geladen;
             } catch (const Lesefehler&) {
+                ++abgelehnt;
             } catch (const Konfigurationsfehler&) {
+                ++abgelehnt;
             }
         }
     }
+    EXPECT_GT(geladen, 0);
+    EXPECT_GT(abgelehnt, 0);
 }
 
 class DatenTest : public ::testing::Test {

@@ -1,5 +1,6 @@
 #include "output/DruckerModul.h"
 #include "output/Laufbahndruck.h"
+#include "output/Stundenformat.h"
 #include "support/KatalogFixture.h"
 
 #include <QImage>
@@ -73,11 +74,20 @@ TEST(DruckerModul, PunkteWerdenZuPixelnDerAufloesung) {
     EXPECT_EQ(DruckerModul::VerResPoint(Seite(300), 0.1), 1.0);
 }
 
-TEST(Laufbahndruck, StundenImMusterOhneFuehrendeNull) {
-    const std::pair<double, QString> faelle[] = {
-        {34, u"34.0"_s}, {0.5, u".5"_s}, {0, u".0"_s}, {102, u"102.0"_s}, {33.5, u"33.5"_s}};
-    for (const auto& [wert, text] : faelle)
-        EXPECT_EQ(Stundenformat(wert), text) << wert;
+TEST(Stundenformat, MusterMitEinerNachkommastelleOhneFuehrendeNull) {
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
+    struct Fall {
+        double wert;
+        const char16_t* de;
+        const char16_t* en;
+    };
+    for (const Fall& f : {Fall{34, u"34,0", u"34.0"}, Fall{34.5, u"34,5", u"34.5"}, Fall{0.5, u",5", u".5"},
+                          Fall{0, u",0", u".0"}, Fall{33.33, u"33,3", u"33.3"},
+                          Fall{1234.5, u"1234,5", u"1234.5"}, Fall{-0.5, u"-,5", u"-.5"}}) {
+        EXPECT_EQ(Stundenformat(f.wert, deutsch), QString::fromUtf16(f.de)) << f.wert;
+        EXPECT_EQ(Stundenformat(f.wert, englisch), QString::fromUtf16(f.en)) << f.wert;
+    }
 }
 
 TEST(Laufbahndruck, DieSeiteTraegtTitelTabelleStundenUndSprachen) {
@@ -98,10 +108,9 @@ TEST(Laufbahndruck, DieSeiteTraegtTitelTabelleStundenUndSprachen) {
     EXPECT_EQ(physik, kopf + 4);
     EXPECT_FALSE(text.value(physik).contains(u"G G G G G G"_s));
 
-    const Stundenstatistik st = s->Stunden;
-    const qsizetype stunden =
-        Zeile(text, {u"Stunden:"_s, Stundenformat(st.StundenAlle), Stundenformat(st.StundenEPH),
-                     Stundenformat(st.StundenQ1), Stundenformat(st.StundenQ2)});
+    // Three hours a course, five in an advanced course: 12 in each half-year of the EF, 14 in the
+    // Q1, 14 and 11 in the Q2; in German, as the program prints them.
+    const qsizetype stunden = Zeile(text, {u"Stunden:"_s, u"38,5"_s, u"12,0"_s, u"14,0"_s, u"12,5"_s});
     EXPECT_EQ(stunden, kopf + 5);
 
     const qsizetype sprachen = Zeile(text, {u"Fremdsprachen in der Sekundarstufe I:"_s});
@@ -121,7 +130,7 @@ TEST(Laufbahndruck, OhneFaecherFolgtDieStundenzeileDemKopf) {
 
     const qsizetype kopf = Zeile(text, {u"Fach"_s, u"EF.1"_s, u"Q2.2"_s});
     ASSERT_GE(kopf, 0) << text.join(u'\n').toStdString();
-    EXPECT_EQ(Zeile(text, {u"Stunden:"_s, u".0"_s, u".0"_s, u".0"_s, u".0"_s}), kopf + 1);
+    EXPECT_EQ(Zeile(text, {u"Stunden:"_s, u",0"_s, u",0"_s, u",0"_s, u",0"_s}), kopf + 1);
     // A language without classes keeps its empty "von" and "bis".
     const qsizetype franz = Zeile(text, {u"F - Französisch"_s});
     ASSERT_GE(franz, 0);

@@ -1,6 +1,5 @@
 #include "output/Wahlsicherung.h"
 #include "config/Daten.h"
-#include "core/Hilfsmittel.h"
 #include "output/Wahldateiname.h"
 #include "student/WahlDatei.h"
 #include "support/KatalogFixture.h"
@@ -182,8 +181,10 @@ TEST(Wahldatei, EinNeuerSchuelerOhneLaufbahnUndSprachen) {
     EXPECT_EQ(b.left(5), QByteArray("\x00\x0C\x00\x00\x01", 5));
     EXPECT_EQ(b.mid(5, 18), QByteArray(1, 17) + s.GUID.toUtf8());
     EXPECT_EQ(b.mid(23, 2), QByteArray("\x00\x01", 2));
-    const QByteArray name = Hilfsmittel::Chiffre(u"Müller"_s).toUtf8();
-    const QByteArray vorname = Hilfsmittel::Chiffre(u"Jörg"_s).toUtf8();
+    // «Müller» and «Jörg» scrambled, each code point moved up by 3 and its position: «PĀqrlz»,
+    // «Múwm» in UTF-8.
+    const QByteArray name("P\xC4\x80qrlz", 7);
+    const QByteArray vorname("M\xC3\xBAwm", 5);
     EXPECT_EQ(b.mid(25), QByteArray(1, char(name.size())) + name + QByteArray(1, char(vorname.size())) +
                              vorname + QByteArray("\x00\x00\xFF\xFF", 4));
 }

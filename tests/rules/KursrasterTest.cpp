@@ -95,14 +95,36 @@ TEST_F(KursrasterTest, MissingSubjectGroupIsAConfigurationError) {
     EXPECT_THROW(decodiert(u"{1,42,?,?}"_s), Konfigurationsfehler);
 }
 
+// What a malformed code decodes to is the decoder's own choice; it is fixed here so that a change
+// shows. An empty field reads as half-year 0; a code cut short after its half-years names no
+// subject group and is a configuration error.
 TEST_F(KursrasterTest, MalformedCodesTerminate) {
-    for (const QString& code : {u"{"_s, u"{1"_s, u"{1,?,[1"_s, u"{1,?,[1,,,"_s, u"{1,?,]]],?}"_s, u"{,,,}"_s,
-                                u"{1,?,[*],?}"_s, u"{9-9,?,[[[[,?}"_s, u""_s,
-                                u"{99999999999,?,?,?}"_s}) {
-        try {
-            decodiert(code);
-        } catch (const Konfigurationsfehler&) {
-            // a code whose subject field names a missing group
+    struct Fall {
+        QString code;
+        QString halbjahre; // empty: a configuration error
+        QString rest;
+    };
+    const Fall faelle[] = {
+        {u"{"_s, u",0,"_s, u""_s},
+        {u"{1"_s, u""_s, u""_s},
+        {u"{1,?,[1"_s, u",1,"_s, u""_s},
+        {u"{1,?,[1,,,"_s, u",1,"_s, u""_s},
+        {u"{1,?,]]],?}"_s, u",1,"_s, u"]],?}"_s},
+        {u"{,,,}"_s, u",0,"_s, u""_s},
+        {u"{1,?,[*],?}"_s, u",1,"_s, u""_s},
+        {u"{9-9,?,[[[[,?}"_s, u",9,"_s, u""_s},
+        {u""_s, u",0,"_s, u""_s},
+        {u"{99999999999,?,?,?}"_s, u",2147483647,"_s, u""_s},
+    };
+    for (const Fall& f : faelle) {
+        Kursraster r(apo);
+        QString rest = f.code;
+        if (f.halbjahre.isEmpty()) {
+            EXPECT_THROW(r.Decodiere(rest), Konfigurationsfehler) << f.code.toStdString();
+            continue;
         }
+        ASSERT_NO_THROW(r.Decodiere(rest)) << f.code.toStdString();
+        EXPECT_EQ(r.Halbjahre.Ausgeben(), f.halbjahre) << f.code.toStdString();
+        EXPECT_EQ(rest, f.rest) << f.code.toStdString();
     }
 }

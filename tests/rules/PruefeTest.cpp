@@ -88,6 +88,28 @@ TEST_F(PruefeTest, BedingungenFuerDenBeispielschueler) {
     }
 }
 
+// Sport ending in Q2.1: a grid over several half-years holds the subjects with a course in each
+// of them, the last one included.
+TEST_F(PruefeTest, EinFachBisQ21FehltInDenRasternBisQ22) {
+    schueler->Laufbahn.FindeFachdaten(u"SP"_s)->KursAus(6);
+    const Fall bisQ21[] = {
+        {u"[{3-6,?,?,?}]=9", true},
+        {u"[{3-5,?,?,?}]=10", true},
+        {u"[{5-6,?,?,?}]=9", true},
+        {u"[{6,?,?,?}]=9", true},
+        {u"[{5,?,?,?}]=10", true},
+        {u"[{1-6,?,?,?}]=9", true},
+        {u"[{1-6,?,?,?}*{3-5,?,?,?}]=9", true},
+        {u"[{3-5,?,?,?}-{3-6,?,?,?}]=1", true},
+    };
+    for (const Fall& f : bisQ21) {
+        const QString text = QString::fromUtf16(f.bedingung);
+        EXPECT_EQ(Pruefe(*schueler, text), f.erwartet) << text.toStdString();
+    }
+    QString s = u"{3-6,?,?,?}"_s;
+    EXPECT_EQ(ErmittleMenge(*schueler, s).Ausgeben(), u",D,E,KU,GE,SW,KR,M,PH,BI,"_s);
+}
+
 TEST_F(PruefeTest, OderUndBrechenNachDemEntscheidendenGliedAb) {
     // The third item names a subject group that does not exist: evaluating it would throw.
     EXPECT_TRUE(Pruefe(*schueler, u"oder(2>1;[{1,99,?,?}]>0)"_s));
@@ -136,39 +158,41 @@ TEST_F(PruefeTest, ZahlausdrueckeInEinfacherGenauigkeit) {
 }
 
 TEST_F(PruefeTest, MissgebildeteTexteEndenMitFestemErgebnis) {
+    enum class Ergebnis { Erfuellt, NichtErfuellt, Konfigurationsfehler };
     const QString tief(10000, u'(');
-    const QString faelle[] = {
-        u"("_s,
-        u")"_s,
-        u"oder;;"_s,
-        u"und;x;y"_s,
-        u"oder(1>2;"_s,
-        u"wenn("_s,
-        u"wenn(2>1)da"_s,
-        u"nicht"_s,
-        u"{"_s,
-        u"{1,?,[1,?"_s,
-        u"{1,?,[,?}<{"_s,
-        u"[[[[["_s,
-        u"***"_s,
-        u"1//0<"_s,
-        u"sprung(#"_s,
-        u"((((1<2"_s,
-        tief,
-        tief + u"1<2"_s,
-        u"["_s + tief + u"]=0"_s,
-        u"oder("_s + tief + u")"_s,
+    // What an unfinished item leaves behind counts as an empty condition, which is met; a grid
+    // whose subject field is no group number names a missing group, a configuration error.
+    const std::pair<QString, Ergebnis> faelle[] = {
+        {u"("_s, Ergebnis::NichtErfuellt},
+        {u")"_s, Ergebnis::NichtErfuellt},
+        {u"oder;;"_s, Ergebnis::Erfuellt},
+        {u"und;x;y"_s, Ergebnis::Erfuellt},
+        {u"oder(1>2;"_s, Ergebnis::Erfuellt},
+        {u"wenn("_s, Ergebnis::Erfuellt},
+        {u"wenn(2>1)da"_s, Ergebnis::Erfuellt},
+        {u"nicht"_s, Ergebnis::NichtErfuellt},
+        {u"{"_s, Ergebnis::NichtErfuellt},
+        {u"{1,?,[1,?"_s, Ergebnis::NichtErfuellt},
+        {u"{1,?,[,?}<{"_s, Ergebnis::NichtErfuellt},
+        {u"[[[[["_s, Ergebnis::Konfigurationsfehler},
+        {u"***"_s, Ergebnis::NichtErfuellt},
+        {u"1//0<"_s, Ergebnis::NichtErfuellt},
+        {u"sprung(#"_s, Ergebnis::NichtErfuellt},
+        {u"((((1<2"_s, Ergebnis::NichtErfuellt},
+        {tief, Ergebnis::NichtErfuellt},
+        {tief + u"1<2"_s, Ergebnis::NichtErfuellt},
+        {u"["_s + tief + u"]=0"_s, Ergebnis::NichtErfuellt},
+        {u"oder("_s + tief + u")"_s, Ergebnis::NichtErfuellt},
     };
-    // A grid whose subject field is no group number names a missing group: that is reported as a
-    // configuration error; anything else must come back with a result.
     const auto pruefen = [&](const QString& f) {
         try {
-            Pruefe(*schueler, f);
+            return Pruefe(*schueler, f) ? Ergebnis::Erfuellt : Ergebnis::NichtErfuellt;
         } catch (const Konfigurationsfehler&) {
+            return Ergebnis::Konfigurationsfehler;
         }
     };
-    for (const QString& f : faelle)
-        EXPECT_NO_THROW(pruefen(f)) << f.left(40).toStdString();
+    for (const auto& [text, erwartet] : faelle)
+        EXPECT_EQ(pruefen(text), erwartet) << text.left(40).toStdString();
 }
 
 TEST_F(PruefeTest, ZuTiefeKlammernGeltenAlsNichtErfuellt) {
@@ -180,7 +204,7 @@ TEST_F(PruefeTest, ZuTiefeKlammernGeltenAlsNichtErfuellt) {
     // Within the bound the negations cancel; beyond it the innermost condition counts as not met.
     QString flach = u"nicht(nicht(1<2))"_s;
     EXPECT_TRUE(Pruefe(*schueler, flach));
-    EXPECT_NO_THROW(Pruefe(*schueler, bedingung));
+    EXPECT_FALSE(Pruefe(*schueler, bedingung));
 
     QString zahl = QString(tiefe, u'(') + u"5"_s + QString(tiefe, u')');
     EXPECT_FLOAT_EQ(ErmittleZahl(*schueler, zahl), 0.0f);

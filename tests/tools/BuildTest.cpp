@@ -147,8 +147,7 @@ TEST_F(BuildTest, EveryRecordKindArrivesInTheFile) {
 }
 
 TEST_F(BuildTest, DocumentedExampleBuilds) {
-    const QString doku = QString::fromUtf8(werkzeug::lesen(
-        QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../../docs/config-format.md"_s)));
+    const QString doku = QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"docs/config-format.md"_s)));
     const qsizetype abschnitt = doku.indexOf(u"## Beispiel"_s);
     ASSERT_GE(abschnitt, 0);
     const qsizetype anfang = doku.indexOf(u"```toml\n"_s, abschnitt) + 8;

@@ -67,10 +67,8 @@ std::vector<Fall> faelle() {
     };
     // The bundled catalogue alone, with the demo school's list, and with the demo student appended
     // the way the build of data/ does it.
-    const QDir daten(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"../../data"_s));
+    const QDir daten(werkzeug::quelle(u"data"_s));
     const QString katalog = daten.filePath(u"apo-gost-nrw.toml"_s);
-    if (!QFile::exists(katalog))
-        return f;
     f.push_back({"apo-gost-nrw.toml", [katalog](const QTemporaryDir& o) { return gebaut(o, {katalog}); }});
     f.push_back({"apo-gost-nrw.toml + demo-school.toml", [katalog, daten](const QTemporaryDir& o) {
                      return gebaut(o, {katalog, u"--students"_s, daten.filePath(u"demo-school.toml"_s)});

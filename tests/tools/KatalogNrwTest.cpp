@@ -32,12 +32,8 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString quellPfad(const QString& relativ) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(relativ);
-}
-
 QString datenText(const QString& name) {
-    return QString::fromUtf8(werkzeug::lesen(quellPfad(u"../../data/"_s + name)));
+    return QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"data/"_s + name)));
 }
 
 // A student source cut at its subject tables: what stands before the first one, and the tables
@@ -59,8 +55,8 @@ Schuelerteile zerlegen(const QString& text) {
 
 QString fallQuelle(const QString& fall) {
     const Schuelerteile basis = zerlegen(datenText(u"demo-single.toml"_s));
-    const Schuelerteile eigen =
-        zerlegen(QString::fromUtf8(werkzeug::lesen(quellPfad(u"katalog-nrw/%1.toml"_s.arg(fall)))));
+    const Schuelerteile eigen = zerlegen(
+        QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"tests/tools/katalog-nrw/%1.toml"_s.arg(fall)))));
     QString quelle = eigen.kopf;
     for (const auto& [fach, tabelle] : basis.faecher)
         if (!eigen.faecher.contains(fach))
@@ -519,7 +515,7 @@ TEST_F(KatalogNrwTest, WertungskurseDurchDieSuche) {
 // The demo school: a list of twelve students with varied languages. The new foreign language is
 // demanded exactly from those without a second language from class 7.
 TEST_F(KatalogNrwTest, DemoSchule) {
-    const QString schule = quellPfad(u"../../data/demo-school.toml"_s);
+    const QString schule = werkzeug::quelle(u"data/demo-school.toml"_s);
     Konfiguration k = bauen({}, {u"--students"_s, schule});
     ASSERT_TRUE(k.mitListe);
     EXPECT_FALSE(k.MehrfachNutzung);

@@ -30,8 +30,13 @@ inline Lauf starten(const QStringList& argumente) {
             QString::fromUtf8(p.readAllStandardError())};
 }
 
+// A file of the source tree, wherever the tests run from (ctest runs them in the build tree).
+inline QString quelle(const QString& relativ) {
+    return QDir(QString::fromUtf8(VORKA_QUELLEN)).filePath(relativ);
+}
+
 inline QString daten(const QString& name) {
-    return QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(u"data/"_s + name);
+    return quelle(u"tests/tools/data/"_s + name);
 }
 
 inline QByteArray lesen(const QString& pfad) {

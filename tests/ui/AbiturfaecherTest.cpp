@@ -3,6 +3,8 @@
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/SeiteAbiturfaecher.h"
 
+#include <QLabel>
+
 namespace {
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,11 +32,14 @@ protected:
 
 TEST_F(Abiturfaecher, EineZeileJeFachDerLaufbahn) {
     EXPECT_EQ(liste->Zeilen(), 12);
-    EXPECT_EQ(ort(liste), QRect(39, 250, 220, 242));
+    // The subject column fits the longest name; the text beside the list gives way.
+    const int b = fachspalteBreiter();
+    EXPECT_EQ(ort(liste), QRect(39, 250, 220 + b, 242));
+    EXPECT_EQ(ort(seite->StaticText3()), QRect(271 + b, 250, 210 - b, 373));
     EXPECT_EQ(liste->cursor().shape(), Qt::PointingHandCursor);
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->ALBSeparator()->Separator(k)), QRect(39, 250 + 20 * unter[k], 220, 2));
+        EXPECT_EQ(ort(seite->ALBSeparator()->Separator(k)), QRect(39, 250 + 20 * unter[k], 220 + b, 2));
     EXPECT_EQ(ort(seite->PruefungAbitur()), QRect(510, 250, 300, 400));
     EXPECT_TRUE(meldungen(seite->PruefungAbitur()).empty());
 }

@@ -73,7 +73,7 @@ protected:
     QString Datei(const QString& name) const { return ordner.filePath(name); }
     // Waits for the outcome of a mail, which comes as a message box of its own.
     bool WarteAufMeldung(qsizetype anzahl) {
-        return QTest::qWaitFor([&] { return dialoge.warnungen.size() >= anzahl; }, 60000);
+        return QTest::qWaitFor([&] { return dialoge.Warnungen().size() >= anzahl; }, 60000);
     }
 
     SkriptDialoge dialoge;
@@ -90,7 +90,7 @@ TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
 
     QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
 
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_FALSE(S().istGeaendert);
     const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
     EXPECT_FALSE(k.mitListe);
@@ -102,7 +102,7 @@ TEST_F(Abschluss, EineVerschwundeneKonfigurationWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
     QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
-    EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Datei konnte nicht angelegt werden."_s});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Datei konnte nicht angelegt werden."_s});
     EXPECT_FALSE(QFile::exists(konfiguration));
 }
 
@@ -123,7 +123,7 @@ TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
     EXPECT_EQ(d.filter, u"VORKAlite-WahlDatei (*.vkw)"_s);
     EXPECT_EQ(d.vorschlag, u"VORKAlite Muessig,Joerg.vkw"_s);
     EXPECT_EQ(d.ordner, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_FALSE(S().istGeaendert);
 
     const QByteArray bytes = Lesen(wahl);
@@ -139,8 +139,9 @@ TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
     QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
     dialoge.dateien.push_back(Datei(u"fehlt/wahl.vkw"_s));
     QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
-    EXPECT_EQ(dialoge.warnungen, (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
-                                              u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s}));
+    EXPECT_EQ(dialoge.Warnungen(),
+              (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
+                           u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s}));
 }
 
 TEST_F(Abschluss, InGemeinsamerNutzungNurDieWahldatei) {
@@ -151,7 +152,7 @@ TEST_F(Abschluss, InGemeinsamerNutzungNurDieWahldatei) {
 
     QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
 
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
     EXPECT_TRUE(QFile::exists(Datei(u"wahl.vkw"_s)));
 }
@@ -168,8 +169,9 @@ TEST_F(Abschluss, VersendenMitNeinTutNichts) {
     EXPECT_EQ(dialoge.fragen[0].titel, QString());
     EXPECT_EQ(dialoge.fragen[0].meldung, u"Können die Daten verschickt werden?"_s);
     EXPECT_EQ(dialoge.fragen[0].erklaerung, u"Hast du geprüft, ob die Daten vollständig eingegeben sind?"_s);
+    EXPECT_EQ(dialoge.fragen[0].vorgabe, Vorgabe::Ja);
     EXPECT_TRUE(dialoge.dateidialoge.empty());
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
     EXPECT_TRUE(S().istGeaendert);
 }
@@ -180,7 +182,7 @@ TEST_F(Abschluss, VersendenAbgebrochenOderMisslungen) {
     dialoge.dateien = {QString(), Datei(u"fehlt/wahl.vkw"_s)};
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
-    EXPECT_EQ(dialoge.warnungen,
+    EXPECT_EQ(dialoge.Warnungen(),
               (QStringList{u"Die Datei wurde nicht gespeichert."_s, u"Fehler beim Erzeugen der Datei!"_s}));
 }
 
@@ -196,7 +198,7 @@ TEST_F(Abschluss, VersendenSchicktDieGespeicherteWahldatei) {
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
-    EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Mail wurde erfolgreich versandt!"_s});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Mail wurde erfolgreich versandt!"_s});
     ASSERT_EQ(server.Empfangen().size(), 1);
     const QJsonObject m = server.Nachricht(1);
     EXPECT_EQ(m[u"rcpt_tos"_s].toArray(), QJsonArray{u"beratung@schule.example"_s});
@@ -218,7 +220,7 @@ TEST_F(Abschluss, EinAbgewiesenesLoginWirdGemeldetDieDateiBleibt) {
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
-    EXPECT_EQ(dialoge.warnungen, QStringList{Warnung});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{Warnung});
     EXPECT_TRUE(server.Empfangen().isEmpty());
     EXPECT_TRUE(QFile::exists(Datei(u"wahl.vkw"_s)));
 }
@@ -230,7 +232,7 @@ TEST_F(Abschluss, OhneMailkontoWirdDieDateiGespeichertUndDasGesagt) {
 
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
-    EXPECT_EQ(dialoge.warnungen, QStringList{MailNichtEingerichtet()});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{MailNichtEingerichtet()});
     EXPECT_TRUE(QFile::exists(Datei(u"wahl.vkw"_s)));
 }
 
@@ -259,7 +261,7 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
     fenster->Menueleiste()->AblageDrucken()->trigger(); // cancelled: nothing, no message
 
     EXPECT_TRUE(dialoge.drucke.empty());
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     for (const QString& pdf : {knopf, menue}) {
         QProcess pdftotext;
         pdftotext.start(QString::fromUtf8(VORKA_PDFTOTEXT), {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
@@ -275,7 +277,7 @@ TEST_F(Abschluss, EinDruckerDerNichtDruckenKannWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.drucke = {Datei(u"fehlt/laufbahn.pdf"_s)};
     QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
-    EXPECT_EQ(dialoge.warnungen, QStringList{u"Die Laufbahn konnte nicht gedruckt werden."_s});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Laufbahn konnte nicht gedruckt werden."_s});
 }
 
 } // namespace

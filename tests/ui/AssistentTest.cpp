@@ -288,6 +288,8 @@ TEST_F(Assistent, BeendenFragtNurBeiUngesichertenAenderungen) {
     EXPECT_EQ(dialoge.fragen[0].titel, QString());
     EXPECT_EQ(dialoge.fragen[0].meldung, QStringLiteral("Soll das Programm wirklich beendet werden?"));
     EXPECT_EQ(dialoge.fragen[0].erklaerung, QStringLiteral("Die Daten wurden noch nicht gesichert!"));
+    // Return keeps the unsaved work.
+    EXPECT_EQ(dialoge.fragen[0].vorgabe, Vorgabe::Nein);
     EXPECT_TRUE(a.isVisible());
     EXPECT_EQ(a.Phasen()->currentIndex(), 5);
 

@@ -82,7 +82,10 @@ TEST_F(Faecherwahl, AbwaehlenNimmtDasFachMitSeinenMarkenWegUndWaehlenBringtEsFri
 
 TEST_F(Faecherwahl, EinNeuesFachBekommtKurseInJedemErlaubtenHalbjahr) {
     // Every subject of the grid that the career lacks, each with the half-years the catalogue
-    // allows it in, the qualification phase included.
+    // allows it in, the qualification phase included: the bundled catalogue allows every subject
+    // of the introductory phase in all six. Literatur, allowed in the Q1 only, comes from the
+    // palette of page "Laufbahn".
+    QStringList neu;
     for (int r = 0; r < gitter->Zeilen(); ++r) {
         for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c) {
             const QString k = gitter->Kuerzel(r, c);
@@ -91,11 +94,13 @@ TEST_F(Faecherwahl, EinNeuesFachBekommtKurseInJedemErlaubtenHalbjahr) {
             SCOPED_TRACE(k.toStdString());
             klick(gitter, r, c);
             ASSERT_NE(fach(k), nullptr);
+            neu << k;
             for (int h = 1; h <= 6; ++h)
-                EXPECT_EQ(fach(k)->KursVorhanden(h), katalog().FachHalbjahrMoeglich(h, k)) << h;
+                EXPECT_TRUE(fach(k)->KursVorhanden(h)) << h;
         }
     }
-    EXPECT_TRUE(fach(u"PA"_s)->KursVorhanden(6));
+    for (const QString& k : {u"L"_s, u"F0"_s, u"PH"_s, u"VD"_s, u"PK"_s})
+        EXPECT_TRUE(neu.contains(k)) << k.toStdString();
 }
 
 TEST_F(Faecherwahl, JederKlickPrueftDieFaecherwahlNeu) {
@@ -206,8 +211,8 @@ TEST_F(Faecherwahl, EinRegelfehlerWirdMitSeinemTextGemeldetUndDieWahlBleibt) {
 
     waehle(u"PH"_s);
 
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_TRUE(dialoge.warnungen[0].contains(u"Fachgruppe 98"_s)) << dialoge.warnungen[0].toStdString();
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_TRUE(dialoge.Warnungen()[0].contains(u"Fachgruppe 98"_s)) << dialoge.Warnungen()[0].toStdString();
     EXPECT_EQ(Abbild(schueler()), vorher);
     EXPECT_FALSE(gitter->AuswahlMenge.Enthalten(u"PH"_s));
     EXPECT_FALSE(schueler().istGeaendert);

@@ -39,14 +39,14 @@ TEST_P(Fehlerbehandlung, EinFehlerImHandlerWirdGemeldetUndDasProgrammLaeuftWeite
     knopf.show();
 
     QTest::mouseClick(&knopf, Qt::LeftButton);
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_EQ(dialoge.warnungen.at(0), QStringLiteral("Ein unbekannter Fehler ist aufgetreten.\n(") +
-                                           QString::fromUtf8(GetParam().typ) + QStringLiteral(")"));
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_EQ(dialoge.Warnungen().at(0), QStringLiteral("Ein unbekannter Fehler ist aufgetreten.\n(") +
+                                             QString::fromUtf8(GetParam().typ) + QStringLiteral(")"));
 
     // Still running: the next click is handled again.
     QTest::mouseClick(&knopf, Qt::LeftButton);
     EXPECT_EQ(klicks, 2);
-    EXPECT_EQ(dialoge.warnungen.size(), 2);
+    EXPECT_EQ(dialoge.Warnungen().size(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -207,6 +207,7 @@ TEST_F(Sprachen, KorrekturenKoennenBeimBestaetigenZurueckgenommenWerden) {
         dialoge.fragen[0].erklaerung,
         QStringLiteral("Die Fremdspracheneinträge wurden geändert. Die ursprünglichen Einträge können also "
                        "nicht korrekt gewesen sein."));
+    EXPECT_EQ(dialoge.fragen[0].vorgabe, Vorgabe::Nein);
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(editor->SpracheBis(2)->isEnabled());
     EXPECT_EQ(S().LiefereSprache(2)->SIBis, 10);

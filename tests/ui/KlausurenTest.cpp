@@ -71,11 +71,15 @@ TEST_F(Klausuren, DieListeZeigtDieFaecherMitBeidenKursenDerEFUndIhreHaken) {
         EXPECT_EQ(z.kasten, erwartet[i].kasten);
         EXPECT_EQ(z.angehakt, erwartet[i].angehakt);
     }
-    EXPECT_EQ(ort(liste), QRect(40, ListenOben, 230, 12 * 20 + 2));
+    // The name column fits the longest name.
+    const int b = namensspalteBreiter();
+    EXPECT_EQ(ort(liste), QRect(40, ListenOben, 230 + b, 12 * 20 + 2));
+    EXPECT_EQ(liste->ZellenRechteck(0, 1).width(), 160 + b);
     EXPECT_EQ(ort(seite->PruefungKlausuren()), QRect(510, 250, 300, 400));
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->KLBSeparator()->Separator(k)), QRect(40, ListenOben + 20 * unter[k], 230, 2));
+        EXPECT_EQ(ort(seite->KLBSeparator()->Separator(k)),
+                  QRect(40, ListenOben + 20 * unter[k], 230 + b, 2));
     EXPECT_TRUE(meldungen(seite->PruefungKlausuren()).empty());
 }
 

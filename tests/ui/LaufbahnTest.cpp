@@ -92,7 +92,12 @@ TEST_F(Laufbahn, VorDemErstenBetretenStehenDieEntwurfswerte) {
 TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
     betreten(4);
     ASSERT_EQ(liste->Zeilen(), 12);
-    EXPECT_EQ(ort(liste), QRect(39, ListenOben, 460, 12 * 20 + 2));
+    // The subject column fits the longest name («Katholische Religionslehre» in bold does not fit
+    // 220 pixels); the half-year columns move right.
+    const int b = fachspalteBreiter();
+    EXPECT_GT(b, 0);
+    EXPECT_EQ(ort(liste), QRect(39, ListenOben, 460 + b, 12 * 20 + 2));
+    EXPECT_EQ(liste->ZellenRechteck(0, 0).width(), 220 + b);
     EXPECT_EQ(liste->font().pixelSize(), 13);
     // German locale: the decimal comma.
     EXPECT_EQ(stunden(), (QStringList{u"103,0"_s, u"35,0"_s, u"34,0"_s, u"34,0"_s}));
@@ -100,31 +105,33 @@ TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
     const Stundenzeile& z = *seite->Stunden();
     EXPECT_EQ(ort(z.StaticStunden()), QRect(53, 518, 100, 24));
     EXPECT_EQ(z.StaticStunden()->text(), u"Stundenzahl"_s);
-    EXPECT_EQ(ort(z.EditStundenAlle()), QRect(177, 518, 80, 24));
+    EXPECT_EQ(ort(z.EditStundenAlle()), QRect(177 + b, 518, 80, 24));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ort(z.EditStunden(i)), QRect(260 + 80 * i, 518, 79, 24));
+        EXPECT_EQ(ort(z.EditStunden(i)), QRect(260 + b + 80 * i, 518, 79, 24));
         EXPECT_TRUE(z.EditStunden(i)->isReadOnly());
     }
     // Task fields: D E F KU | GE SW | M BI CH.
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->LBSeparator()->Separator(k)), QRect(39, ListenOben + 20 * unter[k], 460, 2));
+        EXPECT_EQ(ort(seite->LBSeparator()->Separator(k)), QRect(39, ListenOben + 20 * unter[k], 460 + b, 2));
     EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
 }
 
 TEST_F(Laufbahn, KnoepfeUeberDemRaster) {
     betreten(4);
-    EXPECT_EQ(ort(seite->BevFach()), QRect(39, 250, 160, 22));
+    const int b = fachspalteBreiter();
+    EXPECT_EQ(ort(seite->BevFach()), QRect(39, 250, 160 + b, 22));
     EXPECT_EQ(seite->BevFach()->text(), u"Fach"_s);
-    EXPECT_EQ(ort(seite->Klausurbutton()), QRect(199, 250, 60, 22));
+    EXPECT_EQ(ort(seite->Klausurbutton()), QRect(199 + b, 250, 60, 22));
     EXPECT_TRUE(seite->Klausurbutton()->isCheckable());
     const QStringList koepfe = {u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s};
     for (int n = 0; n < 6; ++n) {
-        EXPECT_EQ(ort(seite->BevHalbjahr(n)), QRect(259 + 40 * n, 250, 40, 22));
+        EXPECT_EQ(ort(seite->BevHalbjahr(n)), QRect(259 + b + 40 * n, 250, 40, 22));
         EXPECT_EQ(seite->BevHalbjahr(n)->text(), koepfe.at(n));
         EXPECT_TRUE(seite->BevHalbjahr(n)->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
-    EXPECT_EQ(ort(seite->PruefungQualifikation()), QRect(510, 250, 300, 400));
+    EXPECT_EQ(ort(seite->PruefungQualifikation()), QRect(510 + b, 250, 300 - b, 400));
+    EXPECT_EQ(ort(seite->Text8()), QRect(510 + b, 170, 300 - b, 70));
 }
 
 TEST_F(Laufbahn, EinKlickSchaltetDenKursAusUndWiederAnUndBehaeltSeineMarken) {
@@ -153,7 +160,7 @@ TEST_F(Laufbahn, EinNichtErlaubtesHalbjahrWirdAbgelehntUndDochGeprueft) {
     // Behind the page's back: the panel shows it only if the refusal still refreshes.
     fach(u"D"_s)->KursAus(1);
     klickKurs(u"LI"_s, 1);
-    EXPECT_EQ(dialoge.warnungen,
+    EXPECT_EQ(dialoge.Warnungen(),
               QStringList{u"Das Fach Literatur kann in diesem Halbjahr nicht gewählt werden."_s});
     EXPECT_FALSE(fach(u"LI"_s)->KursVorhanden(1));
     EXPECT_TRUE(schueler().istGeaendert);
@@ -223,7 +230,7 @@ TEST_F(Laufbahn, DieFachspalteTutNichts) {
     betreten(4);
     klick(liste, reihe(u"D"_s), 0);
     EXPECT_FALSE(schueler().istGeaendert);
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
 }
 
 TEST_F(Laufbahn, OhneFaecherIstDieListeZweiHochUndDieStundenStehenDarunter) {
@@ -240,7 +247,7 @@ TEST_F(Laufbahn, DiePaletteStehtNebenDemFachknopfUndRichtetSichNachIhrenZeilen) 
     palette([&](FaecherPalette& p) {
         EXPECT_EQ(p.windowTitle(), u"Fächerauswahl"_s);
         EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160, 0));
+        EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160 + fachspalteBreiter(), 0));
         // 52 subjects of the upper school: six rows.
         EXPECT_EQ(p.ListBoxFaecher()->Zeilen(), 6);
         EXPECT_EQ(p.ListBoxFaecher()->geometry(), QRect(0, 0, 360, 122));
@@ -298,22 +305,6 @@ TEST_F(Laufbahn, DreiFaecherMehrSchiebenDieStundenzeile60PixelNachUnten) {
         schueler().Laufbahn.FachdatenAnfuegen(schueler().Laufbahn.NeuesFach(k));
     seite->FaecherEintragen();
     EXPECT_EQ(stundenOben(), vorher + 60);
-}
-
-TEST(Stundentext, MusterMitEinerNachkommastelleOhneFuehrendeNull) {
-    const QLocale deutsch(QLocale::German, QLocale::Germany);
-    const QLocale englisch(QLocale::English, QLocale::UnitedStates);
-    struct Fall {
-        double wert;
-        const char16_t* de;
-        const char16_t* en;
-    };
-    for (const Fall& f : {Fall{34, u"34,0", u"34.0"}, Fall{34.5, u"34,5", u"34.5"}, Fall{0.5, u",5", u".5"},
-                          Fall{0, u",0", u".0"}, Fall{33.33, u"33,3", u"33.3"},
-                          Fall{1234.5, u"1234,5", u"1234.5"}, Fall{-0.5, u"-,5", u"-.5"}}) {
-        EXPECT_EQ(Stundentext(f.wert, deutsch), QString::fromUtf16(f.de)) << f.wert;
-        EXPECT_EQ(Stundentext(f.wert, englisch), QString::fromUtf16(f.en)) << f.wert;
-    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -78,3 +79,25 @@ TEST(Prueftextfeld, JedeAktualisierungErsetztDenTextUndStehtOben) {
 }
 
 } // namespace
+
+// At every width of the panel, «EF.2» stays on one line; «Q1.1» already did.
+TEST(Prueftextfeld, HalbjahreBrechenNie) {
+    Prueftextfeld feld(nullptr);
+    feld.Anzeigen({{31001, u"• Kunst oder Musik musst du in der EF.1 und der EF.2 belegen."_s, false}});
+    const QTextBlock b = feld.document()->begin();
+    ASSERT_EQ(b.text().remove(QChar(0x2060)),
+              u"Kunst oder Musik musst du in der EF.1 und der EF.2 belegen."_s);
+    int umbrueche = 0;
+    for (int breite = 80; breite <= 400; ++breite) {
+        feld.document()->setTextWidth(breite);
+        const QTextLayout* layout = b.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const QTextLine zeile = layout->lineAt(i);
+            const QString ende = b.text().mid(zeile.textStart(), zeile.textLength()).trimmed();
+            EXPECT_FALSE(ende.endsWith(u"EF."_s) || ende.endsWith(u"EF.\u2060"_s))
+                << breite << ": " << ende.toStdString();
+            ++umbrueche;
+        }
+    }
+    EXPECT_GT(umbrueche, 0);
+}

@@ -99,7 +99,7 @@ TEST_P(AuswahlWeg, UebergibtDenGewaehltenSchuelerDerListe) {
     QTest::mouseClick(fenster->Liste()->viewport(), Qt::LeftButton, {}, Zeile(1));
     ASSERT_EQ(fenster->Liste()->currentRow(), 1);
     Waehlen();
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_EQ(weiter, 1);
     // The list's own object, not a copy.
     EXPECT_EQ(Daten::derSchueler, Daten::dieSchuelerliste->Zeigen(1));
@@ -113,7 +113,7 @@ TEST_P(AuswahlWeg, OhneAuswahlKommtDieBitteUndDasFensterBleibt) {
         QTest::mouseDClick(fenster->Liste()->viewport(), Qt::LeftButton, {}, QPoint(50, 200));
     else
         Waehlen();
-    EXPECT_EQ(dialoge.warnungen, QStringList{BitteWaehlen});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{BitteWaehlen});
     EXPECT_EQ(weiter, 0);
     EXPECT_EQ(Daten::derSchueler, nullptr);
     EXPECT_TRUE(fenster->isVisible());
@@ -156,7 +156,7 @@ TEST_F(Auswahl, EineLeereListeErlaubtNurEinenNeuenSchueler) {
     Oeffnen({});
     EXPECT_EQ(fenster->Liste()->rowCount(), 0);
     QTest::mouseClick(fenster->WeiterButton(), Qt::LeftButton);
-    EXPECT_EQ(dialoge.warnungen, QStringList{BitteWaehlen});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{BitteWaehlen});
     QTest::mouseClick(fenster->NeuButton(), Qt::LeftButton);
     EXPECT_EQ(weiter, 1);
     EXPECT_TRUE(Daten::derSchueler->Neu);

@@ -5,6 +5,7 @@
 #include "regulation/APODatei.h"
 #include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
+#include "support/Spaltenbreiten.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/wizard/Assistentneu.h"
@@ -13,7 +14,6 @@
 #include "ui/wizard/Zellenliste.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -39,9 +39,9 @@ protected:
     };
 
     void SetUp() override {
-        if (!QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
-            GTEST_SKIP() << "the demo configuration is built by the demo_config target";
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        // Built by the demo_config target; without it these tests would test nothing.
+        ASSERT_TRUE(QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
+            << "Die Demo-Konfiguration fehlt: " << VORKA_DEMO_EINZEL;
         ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
         Daten::Laden();
         Oeffnen();
@@ -57,7 +57,6 @@ protected:
     void TearDown() override {
         fenster.reset();
         uifixture::aufraeumen();
-        QLocale::setDefault(QLocale::c());
     }
 
     Schueler& schueler() const { return *Daten::derSchueler; }
@@ -77,15 +76,28 @@ protected:
         ASSERT_EQ(fenster->Phasen()->currentIndex(), seite);
     }
 
-    // The panel's messages with their colours, gaps left out.
+    // The panel's messages as the student reads them, with their colours, gaps left out.
     static std::vector<Meldung> meldungen(const Prueftextfeld* panel) {
         std::vector<Meldung> m;
         for (QTextBlock b = panel->document()->begin(); b.isValid(); b = b.next())
             if (!b.text().isEmpty())
-                m.push_back(
-                    {b.text(), b.begin().fragment().charFormat().foreground().color().rgb() & 0xFFFFFF});
+                m.push_back({sichtbar(b.text()),
+                             b.begin().fragment().charFormat().foreground().color().rgb() & 0xFFFFFF});
         return m;
     }
+
+    // How much wider than the layout the lists of subject names are for the bundled catalogue.
+    int fachspalteBreiter() const { return spaltenbreiten::fachspalteBreiter(fachnamen()); }
+    int namensspalteBreiter() const { return spaltenbreiten::namensspalteBreiter(fachnamen()); }
+    QStringList fachnamen() const {
+        QStringList namen;
+        for (int i = 0; i <= katalog().FaecherMax(); ++i)
+            namen << katalog().FachZeigen(i)->Bezeichnung;
+        return namen;
+    }
+
+    // Without the invisible joiners that keep half-year codes on one line.
+    static QString sichtbar(QString text) { return text.remove(QChar(0x2060)); }
 
     static QRect ort(const QWidget* w) {
         return static_cast<const Seite*>(w->parentWidget())->FensterRechteck(w);

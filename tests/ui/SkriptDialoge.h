@@ -13,10 +13,13 @@
 
 // Answers every modal dialog from a script and records what was asked. A question or file dialog
 // without a scripted answer fails the test and is answered as if cancelled; nothing ever blocks.
+// A message that the test never looks at (through Warnungen()) fails it when the script ends: a
+// handler that throws shows its failure as a message, and must not pass unnoticed.
 class SkriptDialoge final : public DialogAnbieter {
 public:
     struct Frage {
         QString titel, meldung, erklaerung;
+        Vorgabe vorgabe;
     };
     struct Menuebild {
         QStringList eintraege;
@@ -24,14 +27,25 @@ public:
     };
 
     SkriptDialoge() { Modales::AnbieterSetzen(this); }
-    ~SkriptDialoge() override { Modales::AnbieterSetzen(nullptr); }
+    ~SkriptDialoge() override {
+        Modales::AnbieterSetzen(nullptr);
+        for (qsizetype i = zGesehen; i < zWarnungen.size(); ++i)
+            ADD_FAILURE() << "unerwartete Meldung: " << zWarnungen.at(i).toStdString();
+    }
     SkriptDialoge(const SkriptDialoge&) = delete;
     SkriptDialoge& operator=(const SkriptDialoge&) = delete;
 
-    void Warnung(const QString& text) override { warnungen << text; }
+    void Warnung(const QString& text) override { zWarnungen << text; }
 
-    bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) override {
-        fragen.push_back({titel, meldung, erklaerung});
+    // The messages shown so far; the test has seen them.
+    const QStringList& Warnungen() {
+        zGesehen = zWarnungen.size();
+        return zWarnungen;
+    }
+
+    bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung,
+                Vorgabe vorgabe) override {
+        fragen.push_back({titel, meldung, erklaerung, vorgabe});
         if (antworten.empty()) {
             ADD_FAILURE() << "unerwartete Frage: " << meldung.toStdString();
             return false;
@@ -81,7 +95,6 @@ public:
         return true;
     }
 
-    QStringList warnungen;
     std::vector<Frage> fragen;
     std::deque<bool> antworten;
     std::vector<Dateidialog> dateidialoge;
@@ -91,6 +104,9 @@ public:
     std::deque<QString> drucke;
 
 private:
+    QStringList zWarnungen;
+    qsizetype zGesehen = 0;
+
     QString datei(const Dateidialog& dialog) {
         dateidialoge.push_back(dialog);
         if (dateien.empty()) {

@@ -13,6 +13,7 @@
 #include <QFileOpenEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -53,7 +54,7 @@ protected:
 TEST_F(Start, DieDateiNebenDemProgrammOeffnetImEinzelmodusDenAssistenten) {
     uifixture::schreiben(uifixture::einzel(), ordner.path());
     EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_TRUE(dialoge.dateidialoge.empty());
     ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
     EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->Sitzung().DerSchueler(), Daten::derSchueler);
@@ -81,7 +82,7 @@ TEST_F(Start, OhneDateiFragtDerDialogUndAbbrechenBeendet) {
     EXPECT_EQ(d.aktion, QStringLiteral("Öffnen"));
     EXPECT_EQ(d.abbrechen, QStringLiteral("Abbrechen"));
     EXPECT_EQ(d.filter, QStringLiteral("VORKALite-Datei (*.vkl)"));
-    EXPECT_EQ(dialoge.warnungen,
+    EXPECT_EQ(dialoge.Warnungen(),
               QStringList{QStringLiteral("Die Konfigurationsdatei für VORKALite wurde nicht gefunden.")});
     EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
 }
@@ -95,7 +96,7 @@ TEST_F(Start, DerDialogFuehrtZuEinerDateiOderInsLeere) {
 
     dialoge.dateien.push_back(woanders.filePath(QStringLiteral("fehlt.vkl")));
     EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
-    EXPECT_EQ(dialoge.warnungen,
+    EXPECT_EQ(dialoge.Warnungen(),
               QStringList{QStringLiteral("Die Konfigurationsdatei für VORKALite wurde nicht gefunden.")});
 
     dialoge.dateien.push_back(gefunden);
@@ -108,7 +109,7 @@ TEST_F(Start, FalscheVersionWirdGemeldet) {
     inhalt[1] = 11;
     datei(inhalt);
     EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
-    EXPECT_EQ(dialoge.warnungen,
+    EXPECT_EQ(dialoge.Warnungen(),
               QStringList{QStringLiteral("Diese Version der Konfigurationsdatei für VORKALite kann von "
                                          "diesem Programm nicht bearbeitet werden.")});
     EXPECT_EQ(Daten::APODaten, nullptr);
@@ -118,12 +119,12 @@ TEST_F(Start, EineAbgeschnitteneDateiWirdMitIhremNamenGemeldetUndNichtsGeladen) 
     const QByteArray ganz = KonfigurationSchreiben(uifixture::einzel());
     const QString pfad = datei(ganz.left(ganz.size() / 2));
     EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_TRUE(dialoge.warnungen.at(0).startsWith(
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_TRUE(dialoge.Warnungen().at(0).startsWith(
         QStringLiteral("Die Konfigurationsdatei »%1« kann nicht geladen werden.\n")
             .arg(QFileInfo(pfad).absoluteFilePath())))
-        << dialoge.warnungen.at(0).toStdString();
-    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("Byte")));
+        << dialoge.Warnungen().at(0).toStdString();
+    EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QStringLiteral("Byte")));
     EXPECT_EQ(Daten::APODaten, nullptr);
     EXPECT_EQ(Daten::derSchueler, nullptr);
     EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
@@ -142,8 +143,9 @@ TEST_F(Start, EinDokumentUeberspringtDieSuche) {
 
 TEST_F(Start, EinFehlendesDokumentKannNichtGeoeffnetWerden) {
     EXPECT_EQ(ablauf.Ausfuehren(ordner.filePath(QStringLiteral("weg.vkl"))), Ergebnis::Beenden);
-    EXPECT_EQ(dialoge.warnungen, QStringList{QStringLiteral(
-                                     "Die Konfigurationsdatei für VORKALite konnte nicht geöffnet werden.")});
+    EXPECT_EQ(
+        dialoge.Warnungen(),
+        QStringList{QStringLiteral("Die Konfigurationsdatei für VORKALite konnte nicht geöffnet werden.")});
     EXPECT_TRUE(dialoge.dateidialoge.empty());
 }
 
@@ -152,9 +154,9 @@ TEST_F(Start, EineWahldateiWirdAbgelehnt) {
     const QString wahl =
         datei(KonfigurationSchreiben(uifixture::einzel()), QStringLiteral("VORKAlite Müßig,Jörg.VKW"));
     EXPECT_EQ(ablauf.Ausfuehren(wahl), Ergebnis::Beenden);
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QFileInfo(wahl).absoluteFilePath()));
-    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("Wahldatei")));
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QFileInfo(wahl).absoluteFilePath()));
+    EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QStringLiteral("Wahldatei")));
     EXPECT_EQ(Daten::APODaten, nullptr);
 }
 
@@ -162,9 +164,9 @@ TEST_F(Start, FehlendePrueflistenWerdenAlsKonfigurationsfehlerGemeldet) {
     // The plain fixture has no lists 311, 55 and 56.
     uifixture::schreiben(fixture::einzel(), ordner.path());
     EXPECT_EQ(ablauf.Ausfuehren({}), Ergebnis::Beenden);
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("311")))
-        << dialoge.warnungen.at(0).toStdString();
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QStringLiteral("311")))
+        << dialoge.Warnungen().at(0).toStdString();
     EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
 }
 
@@ -176,7 +178,7 @@ TEST_F(Start, EinZweitesDokumentWirdAbgelehntSolangeEinFensterArbeitet) {
     const QString zweites = uifixture::schreiben(uifixture::liste({QStringLiteral("B")}), woanders.path());
 
     EXPECT_EQ(ablauf.Ausfuehren(zweites), Ergebnis::Abgelehnt);
-    EXPECT_EQ(dialoge.warnungen.size(), 1);
+    EXPECT_EQ(dialoge.Warnungen().size(), 1);
     EXPECT_EQ(Daten::derSchueler, erster);
     EXPECT_FALSE(Daten::mitListe);
 }
@@ -197,7 +199,7 @@ TEST_F(Start, ImLaufendenProgrammBleibtDasNaechsteFensterOffen) {
               -1);
     ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
     EXPECT_TRUE(Daten::derSchueler->Neu);
-    EXPECT_TRUE(dialoge.warnungen.isEmpty());
+    EXPECT_TRUE(dialoge.Warnungen().isEmpty());
 }
 
 TEST_F(Start, DieAnwendungNimmtDokumenteAlsOeffnenEreignisEntgegen) {
@@ -209,8 +211,58 @@ TEST_F(Start, DieAnwendungNimmtDokumenteAlsOeffnenEreignisEntgegen) {
                   QCoreApplication::sendEvent(app, &ereignis);
               }),
               0);
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_TRUE(dialoge.warnungen.at(0).contains(QStringLiteral("Wahldatei")));
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QStringLiteral("Wahldatei")));
+}
+
+// The program's own start: the document on the command line, an open event that the desktop
+// sends before the start-up has run, or the search when neither names a file.
+class Programmstart : public Start {
+protected:
+    void SetUp() override {
+        Start::SetUp();
+        app->Ablauf().SplashDauerSetzen(0);
+    }
+
+    // Runs the event loop until a wizard is open.
+    static bool assistentOffen() {
+        return QTest::qWaitFor([] { return !uifixture::offeneAssistenten().isEmpty(); }, 5000);
+    }
+
+    VORKAlite* app = static_cast<VORKAlite*>(QCoreApplication::instance());
+};
+
+TEST_F(Programmstart, DasDokumentDerKommandozeile) {
+    const QString dokument =
+        uifixture::schreiben(uifixture::einzel(), ordner.path(), QStringLiteral("x.vkl"));
+    app->Starten({dokument});
+    ASSERT_TRUE(assistentOffen());
+    EXPECT_EQ(Daten::DatenFolder, QFileInfo(dokument).absoluteFilePath());
+    EXPECT_TRUE(dialoge.dateidialoge.empty());
+}
+
+TEST_F(Programmstart, EinOeffnenEreignisVorDemStartErsetztDieSuche) {
+    const QString dokument =
+        uifixture::schreiben(uifixture::einzel(), ordner.path(), QStringLiteral("x.vkl"));
+    QCoreApplication::postEvent(app, new QFileOpenEvent(dokument));
+    app->Starten({});
+    ASSERT_TRUE(assistentOffen());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(uifixture::offeneAssistenten().size(), 1);
+    EXPECT_EQ(Daten::DatenFolder, QFileInfo(dokument).absoluteFilePath());
+    EXPECT_TRUE(dialoge.dateidialoge.empty());
+}
+
+TEST_F(Programmstart, OhneDokumentSuchtDasProgramm) {
+    if (systemHatKonfiguration())
+        GTEST_SKIP() << "a configuration lies in the system's applications folder";
+    const QString gewaehlt =
+        uifixture::schreiben(uifixture::einzel(), ordner.path(), QStringLiteral("x.vkl"));
+    dialoge.dateien.push_back(gewaehlt);
+    app->Starten({});
+    ASSERT_TRUE(assistentOffen());
+    EXPECT_EQ(dialoge.dateidialoge.size(), 1u);
+    EXPECT_EQ(Daten::DatenFolder, QFileInfo(gewaehlt).absoluteFilePath());
 }
 
 } // namespace

@@ -18,6 +18,10 @@ struct Dateidialog {
     QString vorschlag; // suggested file name of a save dialog
 };
 
+// Which button of a yes/no question the Return key presses: the one that keeps the student's work
+// where "Ja" would throw it away.
+enum class Vorgabe { Ja, Nein };
+
 // Everything that waits for the student's answer in a modal loop. The program installs the real
 // dialogs; tests install an answerer that records what was asked and answers from a script.
 class DialogAnbieter {
@@ -25,7 +29,8 @@ public:
     virtual ~DialogAnbieter() = default;
 
     virtual void Warnung(const QString& text) = 0;
-    virtual bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) = 0;
+    virtual bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung,
+                        Vorgabe vorgabe) = 0;
     // The chosen file; empty when the dialog was cancelled.
     virtual QString DateiOeffnen(const Dateidialog& dialog) = 0;
     virtual QString DateiSpeichern(const Dateidialog& dialog) = 0;

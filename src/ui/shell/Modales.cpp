@@ -17,8 +17,8 @@ void Warnung(const QString& text) {
     anbieter().Warnung(text);
 }
 
-bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) {
-    return anbieter().JaNein(titel, meldung, erklaerung);
+bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung, Vorgabe vorgabe) {
+    return anbieter().JaNein(titel, meldung, erklaerung, vorgabe);
 }
 
 QString DateiOeffnen(const Dateidialog& dialog) {

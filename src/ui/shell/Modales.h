@@ -7,7 +7,8 @@ namespace Modales {
 
 void Warnung(const QString& text);
 // True exactly when "Ja" closed the dialog.
-bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung);
+bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung,
+            Vorgabe vorgabe = Vorgabe::Ja);
 QString DateiOeffnen(const Dateidialog& dialog);
 QString DateiSpeichern(const Dateidialog& dialog);
 QAction* Menue(QMenu& menue, const QPoint& globalePosition);

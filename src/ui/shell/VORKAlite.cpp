@@ -1,5 +1,6 @@
 #include "ui/shell/VORKAlite.h"
 
+#include "ui/shell/Deutsch.h"
 #include "ui/shell/Fehlerbehandlung.h"
 #include "ui/shell/Modales.h"
 
@@ -17,10 +18,12 @@ VORKAlite::VORKAlite(int& argc, char** argv)
     // Lets the desktop match the windows with the installed entry and its icon.
     setDesktopFileName(u"de.vorkalite.VORKAlite"_s);
     setWindowIcon(QIcon(u":/vorkalite.png"_s));
+    DeutschEinrichten(*this);
 }
 
 void VORKAlite::Starten(const QStringList& argumente) {
     const QString datei = argumente.value(0);
+    zDokumentErhalten = false;
     QTimer::singleShot(0, this, [this, datei] {
         // A desktop may have handed the document over as an open event in the meantime.
         if (!datei.isEmpty() || !zDokumentErhalten)

@@ -3,8 +3,8 @@
 #include "student/Schueler.h"
 #include "ui/wizard/Laufbahnzellen.h"
 
-AbiturListbox::AbiturListbox(QWidget* parent, const Schueler& schueler)
-    : Zellenliste(parent, {220}, Gitter::Keins), zSchueler(schueler) {
+AbiturListbox::AbiturListbox(QWidget* parent, const Schueler& schueler, int fachspalte)
+    : Zellenliste(parent, {fachspalte}, Gitter::Keins), zSchueler(schueler) {
     // The pointer tells that a click opens a menu.
     setCursor(Qt::PointingHandCursor);
 }

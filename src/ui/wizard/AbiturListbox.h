@@ -10,7 +10,7 @@ class AbiturListbox final : public Zellenliste {
     Q_OBJECT
 
 public:
-    AbiturListbox(QWidget* parent, const Schueler& schueler);
+    AbiturListbox(QWidget* parent, const Schueler& schueler, int fachspalte);
 
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;

@@ -107,7 +107,7 @@ void Assistentneu::Phasen_Change(int index) {
 void Assistentneu::Beenden() {
     if (zSitzung->Ungesichert() &&
         !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
-                         u"Die Daten wurden noch nicht gesichert!"_s)) {
+                         u"Die Daten wurden noch nicht gesichert!"_s, Vorgabe::Nein)) {
         if (zPhasen->currentIndex() < SeiteAbschlussIndex)
             zPhasen->setCurrentIndex(SeiteAbschlussIndex);
         return;

@@ -184,7 +184,8 @@ void FremdsprachenEditor::CheckBoxSprachen_Action(bool angehakt) {
     if (Modales::JaNein(u"Fremdsprachen geändert"_s,
                         u"Sollen die Korrekturen der Fremdspracheneinträge wieder zurückgenommen werden?"_s,
                         u"Die Fremdspracheneinträge wurden geändert. Die ursprünglichen Einträge können "
-                        u"also nicht korrekt gewesen sein."_s))
+                        u"also nicht korrekt gewesen sein."_s,
+                        Vorgabe::Nein))
         zSitzung.SprachenBestaetigen(true, true);
     else
         zCheckBox->setChecked(false);

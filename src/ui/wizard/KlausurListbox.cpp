@@ -3,16 +3,24 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace {
 
 constexpr int Textabstand = 4;
+constexpr int NamensspalteMindestens = 160;
+// Wider, and the list would reach the check panel.
+constexpr int NamensspalteHoechstens = 360;
 
 } // namespace
 
-KlausurListbox::KlausurListbox(QWidget* parent)
-    : Zellenliste(parent, {40, 160, 30}, Gitter::SpaltenGepunktet) {
+KlausurListbox::KlausurListbox(QWidget* parent, int namensspalte)
+    : Zellenliste(parent, {Kuerzelspalte, namensspalte, Kastenbreite}, Gitter::SpaltenGepunktet) {
     connect(this, &Zellenliste::ZelleGeklickt, this, &KlausurListbox::Klick);
+}
+
+int KlausurListbox::Namensspalte(int namensbreite) {
+    return std::clamp(Textabstand + namensbreite + Textrand, NamensspalteMindestens, NamensspalteHoechstens);
 }
 
 void KlausurListbox::Fuellen(std::vector<Laufbahnansicht::Klausurzeile> zeilen) {

@@ -13,7 +13,12 @@ class KlausurListbox final : public Zellenliste {
 public:
     static constexpr int Kastenspalte = 2;
 
-    explicit KlausurListbox(QWidget* parent);
+    static constexpr int Kuerzelspalte = 40;
+    static constexpr int Kastenbreite = 30;
+
+    KlausurListbox(QWidget* parent, int namensspalte);
+    // The name column for names up to `namensbreite` pixels wide: at least 160, at most 360.
+    static int Namensspalte(int namensbreite);
 
     void Fuellen(std::vector<Laufbahnansicht::Klausurzeile> zeilen);
     const std::vector<Laufbahnansicht::Klausurzeile>& Inhalt() const { return zInhalt; }

@@ -3,8 +3,9 @@
 #include "student/Schueler.h"
 #include "ui/wizard/Laufbahnzellen.h"
 
-LaufbahnListbox::LaufbahnListbox(QWidget* parent, const Schueler& schueler)
-    : Zellenliste(parent, {220, 40, 40, 40, 40, 40, 40}, Gitter::SpaltenGepunktet), zSchueler(schueler) {}
+LaufbahnListbox::LaufbahnListbox(QWidget* parent, const Schueler& schueler, int fachspalte)
+    : Zellenliste(parent, {fachspalte, 40, 40, 40, 40, 40, 40}, Gitter::SpaltenGepunktet),
+      zSchueler(schueler) {}
 
 void LaufbahnListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const {
     if (reihe > zSchueler.Laufbahn.FachdatenMax())

@@ -11,7 +11,7 @@ class LaufbahnListbox final : public Zellenliste {
     Q_OBJECT
 
 public:
-    LaufbahnListbox(QWidget* parent, const Schueler& schueler);
+    LaufbahnListbox(QWidget* parent, const Schueler& schueler, int fachspalte);
 
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;

@@ -4,11 +4,19 @@
 #include "student/FachDaten.h"
 #include "ui/wizard/Zellenliste.h"
 
+#include <QFontMetrics>
 #include <QPainter>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+constexpr int Kuerzelabstand = 20;
+constexpr int Namensabstand = 55;
+constexpr int Fachspalte = 220;
+// Wider, and the check panel beside the grid would grow too narrow to read.
+constexpr int FachspalteHoechstens = 300;
 
 void stilSetzen(QPainter& g, const Zellbild& bild) {
     QFont f = g.font();
@@ -59,6 +67,22 @@ void FachzelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, co
         Zellenliste::TextMalen(g, zelle, 5, bild.zeichen);
         stilSetzen(g, bild);
     }
-    Zellenliste::TextMalen(g, zelle, 20, fach.Fachkuerzel);
-    Zellenliste::TextMalen(g, zelle, 55, katalog.FachNameVonKuerzel(fach.Fachkuerzel));
+    Zellenliste::TextMalen(g, zelle, Kuerzelabstand, fach.Fachkuerzel);
+    Zellenliste::TextMalen(g, zelle, Namensabstand, katalog.FachNameVonKuerzel(fach.Fachkuerzel));
+}
+
+int FachnamenBreite(const APODatei& katalog, const QFont& schrift) {
+    const QFontMetrics masse(schrift);
+    int breite = 0;
+    for (int i = 0; i <= katalog.FaecherMax(); ++i)
+        breite = std::max(breite, masse.horizontalAdvance(katalog.FachZeigen(i)->Bezeichnung));
+    return breite;
+}
+
+int Fachspaltenbreite(const APODatei& katalog, const QFont& schrift) {
+    QFont fett = schrift;
+    fett.setBold(true);
+    // As much room after the name as the code has before it.
+    return std::clamp(Namensabstand + FachnamenBreite(katalog, fett) + Zellenliste::Textrand, Fachspalte,
+                      FachspalteHoechstens);
 }

@@ -6,6 +6,7 @@
 
 class APODatei;
 class FachDaten;
+class QFont;
 class QPainter;
 class QRect;
 
@@ -33,3 +34,9 @@ void KurszelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, co
 // The subject: symbol at x 5, code at x 20, name at x 55; fill and style from the display code of
 // the subject's own marks, plain when they select none.
 void FachzelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, const FachDaten& fach);
+
+// How wide the longest subject name of the catalogue is in `schrift`.
+int FachnamenBreite(const APODatei& katalog, const QFont& schrift);
+// The width of a subject cell that shows every subject name of the catalogue in full, in bold (a
+// subject cell's widest style): at least the layout's 220 pixels, at most 300.
+int Fachspaltenbreite(const APODatei& katalog, const QFont& schrift);

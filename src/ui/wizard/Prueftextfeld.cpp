@@ -4,9 +4,12 @@
 #include "rules/Pruefungen.h"
 #include "session/Wahlsitzung.h"
 
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -20,6 +23,13 @@ QTextCharFormat schrift(int pixel, QRgb farbe = 0) {
     f.setFont(font, QTextCharFormat::FontPropertiesSpecifiedOnly);
     f.setForeground(QColor::fromRgb(farbe));
     return f;
+}
+
+// A half-year code such as «EF.2» may otherwise break after its dot, where a letter meets a digit;
+// an invisible word joiner holds it together.
+QString halbjahreZusammenhalten(QString text) {
+    static const QRegularExpression halbjahr(u"(?<=\\p{L})\\.(?=\\d)"_s);
+    return text.replace(halbjahr, u".\u2060"_s);
 }
 
 QStringList texte(const std::vector<Pruefmeldung>& meldungen) {
@@ -45,7 +55,7 @@ Prueftextfeld::Prueftextfeld(QWidget* parent) : QTextEdit(parent) {
 void Prueftextfeld::FehlerAnzeigen(const QString& text) {
     QTextCursor c = textCursor();
     const QRgb farbe = Pruefungen::IstWarnung(text) ? Warnfarbe : Fehlerfarbe;
-    c.insertText(text.mid(2), schrift(Meldungsgroesse, farbe));
+    c.insertText(halbjahreZusammenhalten(text.mid(2)), schrift(Meldungsgroesse, farbe));
     c.insertBlock(QTextBlockFormat(), schrift(Meldungsgroesse));
     setTextCursor(c);
 }

@@ -21,7 +21,7 @@ public:
     explicit Prueftextfeld(QWidget* parent);
 
     // Appends one message without its first two characters (the bullet and the space before the
-    // text). A text that begins with "W" is a warning.
+    // text). A text that begins with "W" is a warning. Half-year codes («EF.2») never break.
     void FehlerAnzeigen(const QString& text);
     // A paragraph break in a tiny font: the gap between two messages.
     void Absatz();

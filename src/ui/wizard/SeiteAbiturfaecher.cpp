@@ -8,6 +8,7 @@
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/AbiturListbox.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
+#include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/PopupKnopf.h"
 #include "ui/wizard/Prueftextfeld.h"
 
@@ -19,12 +20,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// At the layout's subject column of 220 pixels; a wider one pushes the text beside the list right.
 constexpr QRect ListenOrt(39, 250, 220, 373);
+constexpr QRect TextOrt(271, 250, 210, 373);
 
 } // namespace
 
 SeiteAbiturfaecher::SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitzung)
     : Seite(flaeche), zSitzung(sitzung) {
+    const QFont listenschrift = Schriften::Arial(13);
+    zBreiter = Fachspaltenbreite(zSitzung.DerSchueler().Katalog(), listenschrift) - ListenOrt.width();
     zUeberschrift3 = Ueberschrift(u"Wahl der Abiturfächer"_s, Schriften::Arial(20, true));
     zText5 = Mehrzeilig(u"Vier der bereits gewählten Fächer müssen als Abiturfächer gewählt werden. \n"
                         u"\n"
@@ -42,10 +47,12 @@ SeiteAbiturfaecher::SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitz
                    u"\n"
                    u"Dennoch ist es sinnvoll, bereits jetzt eine erste Option anzugeben. Nur so kannst "
                    u"du sicher sein, dass die geplante Laufbahn auch umgesetzt werden kann. "_s,
-                   {271, 250, 210, 373}, Schriften::System());
-    zAbiturfachliste = Platziere(new AbiturListbox(this, zSitzung.DerSchueler()), ListenOrt);
-    zAbiturfachliste->setFont(Schriften::Arial(13));
-    zALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+                   TextOrt.adjusted(zBreiter, 0, 0, 0), Schriften::System());
+    zAbiturfachliste =
+        Platziere(new AbiturListbox(this, zSitzung.DerSchueler(), ListenOrt.width() + zBreiter),
+                  ListenOrt.adjusted(0, 0, zBreiter, 0));
+    zAbiturfachliste->setFont(listenschrift);
+    zALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
     zPruefungAbitur = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     zPruefungAbitur->setFont(Schriften::Arial(13));
     zPruefungAbitur->Verfolgen(zSitzung, Panel::Abitur);
@@ -64,8 +71,8 @@ void SeiteAbiturfaecher::ZeilenSetzen() {
     zALBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     zAbiturfachliste->ZeilenSetzen(zeilen);
-    Umplatzieren(zAbiturfachliste,
-                 {ListenOrt.topLeft(), QSize(ListenOrt.width(), AbiturListbox::HoeheFuer(zeilen))});
+    Umplatzieren(zAbiturfachliste, {ListenOrt.topLeft(),
+                                    QSize(ListenOrt.width() + zBreiter, AbiturListbox::HoeheFuer(zeilen))});
 }
 
 void SeiteAbiturfaecher::Geaendert(const Aenderung& aenderung) {

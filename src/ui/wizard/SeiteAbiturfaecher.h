@@ -34,6 +34,8 @@ private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    // How much wider than the layout's 220 pixels the subject column is.
+    int zBreiter;
     QLabel* zUeberschrift3;
     QLabel* zText5;
     QLabel* zText6;

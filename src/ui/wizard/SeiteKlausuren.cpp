@@ -2,9 +2,11 @@
 
 #include "session/Laufbahnansicht.h"
 #include "session/Wahlsitzung.h"
+#include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
+#include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 
 #include <QLabel>
@@ -13,6 +15,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// At the layout's name column of 160 pixels; the list grows to the right with a longer one.
 constexpr QRect ListenOrt(40, 250, 230, 346);
 
 } // namespace
@@ -32,9 +35,13 @@ SeiteKlausuren::SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung)
     zText4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
                         u"erforderlich sind, werden diese hier angezeigt."_s,
                         {511, 174, 300, 65}, Schriften::System());
-    zKlausurliste = Platziere(new KlausurListbox(this), ListenOrt);
-    zKlausurliste->setFont(Schriften::Arial(13));
-    zKLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
+    const QFont listenschrift = Schriften::Arial(13);
+    const int namensspalte =
+        KlausurListbox::Namensspalte(FachnamenBreite(zSitzung.DerSchueler().Katalog(), listenschrift));
+    zListenbreite = KlausurListbox::Kuerzelspalte + namensspalte + KlausurListbox::Kastenbreite;
+    zKlausurliste = Platziere(new KlausurListbox(this, namensspalte), ListenOrt);
+    zKlausurliste->setFont(listenschrift);
+    zKLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), zListenbreite);
     zPruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     zPruefungKlausuren->setFont(Schriften::Arial(13));
     zPruefungKlausuren->Verfolgen(zSitzung, Panel::Klausuren);
@@ -52,9 +59,8 @@ void SeiteKlausuren::UpdateWahldaten() {
     // The lines mark the task fields of the rows the list shows.
     zKLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, true));
     zKlausurliste->Fuellen(Laufbahnansicht::Klausurzeilen(s));
-    Umplatzieren(
-        zKlausurliste,
-        {ListenOrt.topLeft(), QSize(ListenOrt.width(), KlausurListbox::HoeheFuer(zKlausurliste->Zeilen()))});
+    Umplatzieren(zKlausurliste, {ListenOrt.topLeft(),
+                                 QSize(zListenbreite, KlausurListbox::HoeheFuer(zKlausurliste->Zeilen()))});
 }
 
 void SeiteKlausuren::Geaendert(const Aenderung& aenderung) {

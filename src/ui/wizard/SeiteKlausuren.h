@@ -31,6 +31,7 @@ private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    int zListenbreite;
     QLabel* zUeberschrift6;
     QLabel* zText3;
     QLabel* zText4;

@@ -7,6 +7,7 @@
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/FaecherPalette.h"
 #include "ui/wizard/LaufbahnListbox.h"
+#include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 #include "ui/wizard/Stundenzeile.h"
 
@@ -17,7 +18,11 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// At the layout's subject column of 220 pixels. A wider one moves everything right of it (the
+// half-year columns with their headings and hour fields) and narrows the check panel.
 constexpr QRect ListenOrt(39, 274, 460, 310);
+constexpr int Fachspalte = 220;
+constexpr QRect PanelOrt(510, 250, 300, 400);
 constexpr int KnopfOben = 250;
 constexpr int Knopfhoehe = 22;
 
@@ -25,6 +30,8 @@ constexpr int Knopfhoehe = 22;
 
 SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
     : Seite(flaeche), zSitzung(sitzung) {
+    const QFont listenschrift = Schriften::Arial(13);
+    zBreiter = Fachspaltenbreite(zSitzung.DerSchueler().Katalog(), listenschrift) - Fachspalte;
     zUeberschrift4 = Ueberschrift(u"Planung der Laufbahn"_s, Schriften::System(20, true));
     zText7 =
         Mehrzeilig(u"Zur vollständigen Planung der Laufbahn dient die folgende Übersicht.\n"
@@ -38,25 +45,26 @@ SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
     zText8 =
         Mehrzeilig(u"Wenn die Laufbahn Fehler aufweist oder Hinweise erforderlich sind, werden diese hier "
                    u"angezeigt."_s,
-                   {510, 170, 300, 70}, Schriften::System());
+                   {510 + zBreiter, 170, 300 - zBreiter, 70}, Schriften::System());
 
-    zBevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160, Knopfhoehe});
-    zKlausurbutton = Knopf(u"Klausur"_s, {199, KnopfOben, 60, Knopfhoehe});
+    zBevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160 + zBreiter, Knopfhoehe});
+    zKlausurbutton = Knopf(u"Klausur"_s, {199 + zBreiter, KnopfOben, 60, Knopfhoehe});
     zKlausurbutton->setCheckable(true);
     const std::array<QString, 6> halbjahre{u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s,
                                            u"Q1.2"_s,  u"Q2.1"_s,  u"Q2.2"_s};
     for (int n = 0; n < 6; ++n) {
-        zBevHalbjahr[n] = Knopf(halbjahre[n], {259 + 40 * n, KnopfOben, 40, Knopfhoehe});
+        zBevHalbjahr[n] = Knopf(halbjahre[n], {259 + zBreiter + 40 * n, KnopfOben, 40, Knopfhoehe});
         // Column headings only: a press goes nowhere.
         zBevHalbjahr[n]->setAttribute(Qt::WA_TransparentForMouseEvents);
         zBevHalbjahr[n]->setFocusPolicy(Qt::NoFocus);
     }
 
-    zLaufbahnliste = Platziere(new LaufbahnListbox(this, zSitzung.DerSchueler()), ListenOrt);
-    zLaufbahnliste->setFont(Schriften::Arial(13));
-    zLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width());
-    zStunden = new Stundenzeile(*this, 585);
-    zPruefungQualifikation = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    zLaufbahnliste = Platziere(new LaufbahnListbox(this, zSitzung.DerSchueler(), Fachspalte + zBreiter),
+                               ListenOrt.adjusted(0, 0, zBreiter, 0));
+    zLaufbahnliste->setFont(listenschrift);
+    zLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
+    zStunden = new Stundenzeile(*this, 585, zBreiter);
+    zPruefungQualifikation = Platziere(new Prueftextfeld(this), PanelOrt.adjusted(zBreiter, 0, 0, 0));
     zPruefungQualifikation->setFont(Schriften::System());
 
     zPruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
@@ -84,8 +92,8 @@ void SeiteLaufbahn::FaecherEintragen() {
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     zLaufbahnliste->ZeilenSetzen(zeilen);
     zLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
-    Umplatzieren(zLaufbahnliste,
-                 {ListenOrt.topLeft(), QSize(ListenOrt.width(), LaufbahnListbox::HoeheFuer(zeilen))});
+    Umplatzieren(zLaufbahnliste, {ListenOrt.topLeft(),
+                                  QSize(ListenOrt.width() + zBreiter, LaufbahnListbox::HoeheFuer(zeilen))});
     StundenZeigen(zSitzung.AktuelleBewertung().stunden);
 }
 

@@ -44,6 +44,8 @@ private:
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;
+    // How much wider than the layout's 220 pixels the subject column is.
+    int zBreiter;
     QLabel* zUeberschrift4;
     QLabel* zText7;
     QLabel* zText8;

@@ -1,5 +1,6 @@
 #include "ui/wizard/Stundenzeile.h"
 
+#include "output/Stundenformat.h"
 #include "student/Stundenstatistik.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/Seite.h"
@@ -15,14 +16,15 @@ constexpr int Hoehe = 24;
 
 } // namespace
 
-Stundenzeile::Stundenzeile(Seite& seite, int oben) : QObject(&seite), zSeite(seite), zOben(oben) {
+Stundenzeile::Stundenzeile(Seite& seite, int oben, int versatz)
+    : QObject(&seite), zSeite(seite), zOben(oben) {
     zStaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
     zStaticStunden->setFont(Schriften::Arial(13));
     zStaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zTeile.push_back(zStaticStunden);
-    zEditStundenAlle = Feld(177, 80, u"102"_s);
+    zEditStundenAlle = Feld(177 + versatz, 80, u"102"_s);
     for (int i = 0; i < 3; ++i)
-        zEditStunden[i] = Feld(260 + 80 * i, 79, u"34"_s);
+        zEditStunden[i] = Feld(260 + versatz + 80 * i, 79, u"34"_s);
 }
 
 QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text) {
@@ -39,20 +41,8 @@ void Stundenzeile::Anzeigen(int oben, const Stundenstatistik& stunden) {
     for (QWidget* w : zTeile)
         zSeite.Verschiebe(w, oben - zOben);
     zOben = oben;
-    zEditStunden[0]->setText(Stundentext(stunden.StundenEPH));
-    zEditStunden[1]->setText(Stundentext(stunden.StundenQ1));
-    zEditStunden[2]->setText(Stundentext(stunden.StundenQ2));
-    zEditStundenAlle->setText(Stundentext(stunden.StundenAlle));
-}
-
-QString Stundentext(double wert, const QLocale& locale) {
-    QLocale ohneGruppen = locale;
-    ohneGruppen.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    QString text = ohneGruppen.toString(wert, 'f', 1);
-    const QString null = ohneGruppen.zeroDigit() + ohneGruppen.decimalPoint();
-    const qsizetype vorzeichen =
-        text.startsWith(ohneGruppen.negativeSign()) ? ohneGruppen.negativeSign().size() : 0;
-    if (text.mid(vorzeichen).startsWith(null))
-        text.remove(vorzeichen, ohneGruppen.zeroDigit().size());
-    return text;
+    zEditStunden[0]->setText(Stundenformat(stunden.StundenEPH));
+    zEditStunden[1]->setText(Stundenformat(stunden.StundenQ1));
+    zEditStunden[2]->setText(Stundenformat(stunden.StundenQ2));
+    zEditStundenAlle->setText(Stundenformat(stunden.StundenAlle));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLocale>
 #include <QObject>
 #include <array>
 #include <vector>
@@ -17,7 +16,8 @@ class Stundenzeile final : public QObject {
     Q_OBJECT
 
 public:
-    Stundenzeile(Seite& seite, int oben);
+    // `versatz`: how far right of the layout the half-year columns stand.
+    Stundenzeile(Seite& seite, int oben, int versatz);
 
     // Moves the row to `oben` (window coordinates) and shows the hours.
     void Anzeigen(int oben, const Stundenstatistik& stunden);
@@ -37,7 +37,3 @@ private:
     QLineEdit* zEditStundenAlle;
     std::array<QLineEdit*, 3> zEditStunden{};
 };
-
-// A number in the pattern "###.0" with the locale's decimal separator: one decimal place, no
-// leading zero and no grouping (German: «34,0», «,5»).
-QString Stundentext(double wert, const QLocale& locale = QLocale());

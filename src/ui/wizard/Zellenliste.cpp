@@ -38,7 +38,8 @@ void Zellenliste::ZeilenNeuZeichnen(const std::vector<int>& reihen) {
 }
 
 void Zellenliste::TextMalen(QPainter& g, const QRect& zelle, int x, const QString& text) {
-    g.drawText(zelle.left() + x, zelle.top() + Grundlinie, text);
+    g.drawText(zelle.left() + x, zelle.top() + Grundlinie,
+               g.fontMetrics().elidedText(text, Qt::ElideRight, zelle.width() - x));
 }
 
 int Zellenliste::ReiheBei(int y) const {

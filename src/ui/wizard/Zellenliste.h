@@ -27,7 +27,11 @@ public:
     void ZeileNeuZeichnen(int reihe);
     void ZeilenNeuZeichnen(const std::vector<int>& reihen);
 
-    // Text with its baseline at y 14 of the cell, x pixels from the cell's left edge.
+    // The room a cell keeps free after its text.
+    static constexpr int Textrand = 5;
+
+    // Text with its baseline at y 14 of the cell, x pixels from the cell's left edge; a text too
+    // long for the cell ends in "…" rather than in half a letter.
     static void TextMalen(QPainter& g, const QRect& zelle, int x, const QString& text);
 
 signals:

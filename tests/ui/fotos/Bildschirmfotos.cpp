@@ -7,6 +7,7 @@
 #include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
+#include "ui/shell/Deutsch.h"
 #include "ui/shell/Schuelerauswahl.h"
 #include "ui/wizard/Assistentneu.h"
 
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program: German dialogs and numbers («34,0»).
+    DeutschEinrichten(app);
     if (argc != 3 && argc != 4) {
         std::fputs("usage: bildschirmfotos <VORKAlite.vkl> <folder> [<single-student .vkl>]\n", stderr);
         return 2;
