@@ -6,8 +6,10 @@
 //
 // Usage: bench_laufbahnklick [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
+#include "../Demolauf.h"
+
 #include "config/Daten.h"
-#include "rules/Pruefungen.h"
+#include "output/CurlMailversand.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/LaufbahnListbox.h"
@@ -29,26 +31,31 @@ namespace {
 QString konfigurationsPfad = QStringLiteral(VORKA_DEMO_EINZEL);
 
 struct Stand {
+    std::unique_ptr<CurlMailversand> versand = std::make_unique<CurlMailversand>();
     std::unique_ptr<Assistentneu> fenster;
     LaufbahnListbox* liste = nullptr;
 };
 
+// Made on first use and let go before the application, whose widgets it holds.
+std::unique_ptr<Stand> gStand;
+
 Stand& stand() {
-    static Stand s = [] {
-        Stand neu;
-        if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
+    if (!gStand)
+        gStand = std::make_unique<Stand>([] {
+            Stand neu;
+            if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
+                return neu;
+            Daten::Laden();
+            neu.fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, *neu.versand);
+            neu.fenster->show();
+            if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
+                return Stand{};
+            neu.fenster->Phasen()->setCurrentIndex(4);
+            QApplication::processEvents();
+            neu.liste = neu.fenster->Laufbahn()->Laufbahnliste();
             return neu;
-        Daten::Laden();
-        neu.fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
-        neu.fenster->show();
-        if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
-            return Stand{};
-        neu.fenster->Phasen->setCurrentIndex(4);
-        QApplication::processEvents();
-        neu.liste = neu.fenster->Laufbahn->Laufbahnliste;
-        return neu;
-    }();
-    return s;
+        }());
+    return *gStand;
 }
 
 double anteil(std::vector<double> zeiten, double p) {
@@ -66,7 +73,7 @@ void BM_Laufbahnklick(benchmark::State& state) {
     }
     const bool malen = state.range(0) == 1;
     const bool klausur = state.range(1) == 1;
-    QToolButton* modus = s.fenster->Laufbahn->Klausurbutton;
+    QToolButton* modus = s.fenster->Laufbahn()->Klausurbutton();
     if (modus->isChecked() != klausur)
         modus->click();
     // German in Q1.1: present in the demo career, its exam mark allowed.
@@ -100,11 +107,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Pruefungen::Init();
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    DemoBenchmarksLaufen(argc, argv, konfigurationsPfad);
+    gStand.reset();
     return 0;
 }

@@ -18,6 +18,7 @@ public:
     bool Abgeschlossen() const;
     bool NoteEingetragen() const;
     void SetzeMuendlichePruefung(bool b);
+    bool operator==(const AbiturFach&) const = default;
 
     int Nummer = 0;
     QString Kuerzel;
@@ -45,6 +46,7 @@ public:
     void LernleistungAnmelden(bool b);
     bool Abgeschlossen() const;
     QString ASDPCpruefstatus() const { return {}; }
+    bool operator==(const Abiturdaten&) const = default;
 
     bool mitLernleistung = false;
     QString NoteLernleistung;

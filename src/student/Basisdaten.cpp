@@ -21,6 +21,11 @@ QString Transliteriert(const QString& name) {
 Basisdaten::Basisdaten(int apoVersion)
     : APOVersion(apoVersion), Sprachen(std::make_unique<Fremdsprachen>()), SprachenAlt(Sprachen->Clone()) {}
 
+Basisdaten::Basisdaten(const Basisdaten& andere)
+    : APOVersion(andere.APOVersion), Name(andere.Name), Vorname(andere.Vorname),
+      Sprachen(andere.Sprachen->Clone()), SprachenAlt(andere.SprachenAlt->Clone()),
+      Fehlermenge(andere.Fehlermenge), GeprueftMenge(andere.GeprueftMenge) {}
+
 Basisdaten::Basisdaten(BinaryReader& in, int halbjahrMax) {
     APOVersion = in.readInt16();
     Name = Hilfsmittel::DeChiffre(in.readPString());

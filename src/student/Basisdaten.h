@@ -14,6 +14,9 @@ public:
     // A new student: the given regulation version, no names, no languages.
     explicit Basisdaten(int apoVersion);
     Basisdaten(BinaryReader& in, int halbjahrMax);
+    // A deep copy: both language histories of its own.
+    Basisdaten(const Basisdaten& andere);
+    Basisdaten& operator=(const Basisdaten&) = delete;
 
     QString NameKorrigiert() const;
     QString VornameKorrigiert() const;

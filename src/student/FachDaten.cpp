@@ -44,6 +44,25 @@ FachDaten::FachDaten(BinaryReader& in, int halbjahrMax) {
     }
 }
 
+FachDaten::FachDaten(const FachDaten& andere)
+    : Fachkuerzel(andere.Fachkuerzel), Fachmarkierung(andere.Fachmarkierung) {
+    zKurs.reserve(andere.zKurs.size());
+    for (const auto& k : andere.zKurs)
+        zKurs.push_back(k ? std::make_unique<Kurs>(*k) : nullptr);
+}
+
+FachDaten& FachDaten::operator=(const FachDaten& andere) {
+    if (this != &andere)
+        *this = FachDaten(andere);
+    return *this;
+}
+
+bool FachDaten::operator==(const FachDaten& andere) const {
+    return Fachkuerzel == andere.Fachkuerzel && Fachmarkierung == andere.Fachmarkierung &&
+           std::equal(zKurs.begin(), zKurs.end(), andere.zKurs.begin(), andere.zKurs.end(),
+                      [](const auto& a, const auto& b) { return a && b ? *a == *b : a == b; });
+}
+
 void FachDaten::Speichern(BinaryWriter& out) const {
     out.writePString(Fachkuerzel);
     Fachmarkierung.Speichern(out);

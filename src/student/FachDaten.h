@@ -17,7 +17,14 @@ class FachDaten {
 public:
     FachDaten(const QString& kuerzel, Menge markierung, int halbjahrMax);
     FachDaten(BinaryReader& in, int halbjahrMax);
+    // A deep copy: courses of its own.
+    FachDaten(const FachDaten& andere);
+    FachDaten& operator=(const FachDaten& andere);
+    FachDaten(FachDaten&&) noexcept = default;
+    FachDaten& operator=(FachDaten&&) noexcept = default;
     void Speichern(BinaryWriter& out) const;
+    // The same subject with the same markings and the same courses, field by field.
+    bool operator==(const FachDaten& andere) const;
 
     int HalbjahrMax() const { return static_cast<int>(zKurs.size()) - 1; }
     void KursEintragen(int i, std::unique_ptr<Kurs> kurs);

@@ -130,6 +130,11 @@ std::unique_ptr<Fremdsprachen> Fremdsprachen::Clone() const {
     return kopie;
 }
 
+bool Fremdsprachen::operator==(const Fremdsprachen& andere) const {
+    return std::equal(zSprachen.begin(), zSprachen.end(), andere.zSprachen.begin(), andere.zSprachen.end(),
+                      [](const auto& a, const auto& b) { return *a == *b; });
+}
+
 SprachKurs* Fremdsprachen::ZeigeSprache(int i) const {
     return (i >= 1 && i <= Anzahl()) ? zSprachen[i - 1].get() : nullptr;
 }

@@ -17,6 +17,7 @@ public:
     SprachKurs(BinaryReader& in, int halbjahrMax);
     std::unique_ptr<SprachKurs> Clone() const { return std::make_unique<SprachKurs>(*this); }
     void Speichern(BinaryWriter& out) const;
+    bool operator==(const SprachKurs&) const = default;
 
     void SetzeSIVon(int v);
     void SetzeSIBis(int b);
@@ -50,6 +51,8 @@ public:
     Fremdsprachen(BinaryReader& in, int halbjahrMax);
     void Speichern(BinaryWriter& out) const;
     std::unique_ptr<Fremdsprachen> Clone() const;
+    // The same languages in the same order, field by field.
+    bool operator==(const Fremdsprachen& andere) const;
 
     int Anzahl() const { return static_cast<int>(zSprachen.size()); }
     SprachKurs* ZeigeSprache(int i) const;

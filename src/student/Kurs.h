@@ -15,6 +15,7 @@ public:
     explicit KursZusatzNote(BinaryReader& in);
     KursZusatzNote Clone() const { return *this; }
     void Speichern(BinaryWriter& out) const;
+    bool operator==(const KursZusatzNote&) const = default;
 
     QString ID;
     QString note;
@@ -33,6 +34,7 @@ public:
     void Ersetzen(int i, const KursZusatzNote& note) { zKursZusatzNoten.at(i) = note; }
     void Verschieben(int von, int nach);
     const KursZusatzNote* SucheZusatzNote(const QString& id) const;
+    bool operator==(const KursZusatzNoten&) const = default;
 
 private:
     std::vector<KursZusatzNote> zKursZusatzNoten;
@@ -50,6 +52,7 @@ public:
     bool IstMarkiert(int m) const { return Markierung.Enthalten(m); }
     // A course without a grade value; grid codes compare their value range against it.
     int Wert() const { return -100; }
+    bool operator==(const Kurs&) const = default;
 
     bool vorhanden = true;
     Menge Markierung;

@@ -5,6 +5,8 @@
 #include "core/Listenhilfen.h"
 #include "regulation/APODatei.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 LaufbahnDaten::LaufbahnDaten(const APODatei& katalog) : zKatalog(&katalog) {}
@@ -22,6 +24,23 @@ LaufbahnDaten::LaufbahnDaten(BinaryReader& in, const APODatei& katalog) : zKatal
                              u"kennt."_s.arg(Hilfsmittel::Zahl(at), Hilfsmittel::Auszug(fd->Fachkuerzel)));
         FachdatenAnfuegen(std::move(fd));
     }
+}
+
+LaufbahnDaten::LaufbahnDaten(const LaufbahnDaten& andere) : zKatalog(andere.zKatalog) {
+    zFachdaten.reserve(andere.zFachdaten.size());
+    for (const auto& fd : andere.zFachdaten)
+        zFachdaten.push_back(std::make_unique<FachDaten>(*fd));
+}
+
+LaufbahnDaten& LaufbahnDaten::operator=(const LaufbahnDaten& andere) {
+    if (this != &andere)
+        *this = LaufbahnDaten(andere);
+    return *this;
+}
+
+bool LaufbahnDaten::operator==(const LaufbahnDaten& andere) const {
+    return std::equal(zFachdaten.begin(), zFachdaten.end(), andere.zFachdaten.begin(),
+                      andere.zFachdaten.end(), [](const auto& a, const auto& b) { return *a == *b; });
 }
 
 void LaufbahnDaten::Speichern(BinaryWriter& out) const {

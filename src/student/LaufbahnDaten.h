@@ -14,7 +14,14 @@ class LaufbahnDaten {
 public:
     explicit LaufbahnDaten(const APODatei& katalog);
     LaufbahnDaten(BinaryReader& in, const APODatei& katalog);
+    // A deep copy: entries and courses of its own.
+    LaufbahnDaten(const LaufbahnDaten& andere);
+    LaufbahnDaten& operator=(const LaufbahnDaten& andere);
+    LaufbahnDaten(LaufbahnDaten&&) noexcept = default;
+    LaufbahnDaten& operator=(LaufbahnDaten&&) noexcept = default;
     void Speichern(BinaryWriter& out) const;
+    // The same entries in the same order, field by field.
+    bool operator==(const LaufbahnDaten& andere) const;
 
     void FachdatenAnfuegen(std::unique_ptr<FachDaten> fd);
     FachDaten* FachdatenZeigen(int i) const;

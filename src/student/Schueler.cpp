@@ -18,6 +18,10 @@ Schueler::Schueler(const APODatei& katalog, int apoVersion)
 
 Schueler::~Schueler() = default;
 
+std::unique_ptr<Schueler> Schueler::Kopie() const {
+    return std::unique_ptr<Schueler>(new Schueler(*this));
+}
+
 void Schueler::Vervollstaendigen() {
     zAktuelleAPO = zKatalog->LiefereAktuelleAPO(Basis.APOVersion);
     AktualisiereAbiturDaten();

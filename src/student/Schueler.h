@@ -23,8 +23,9 @@ public:
     // A new student with a fresh identifier and the given regulation version.
     Schueler(const APODatei& katalog, int apoVersion);
     ~Schueler();
-    Schueler(const Schueler&) = delete;
     Schueler& operator=(const Schueler&) = delete;
+    // A student of its own with the same state, to try an edit on without touching this one.
+    std::unique_ptr<Schueler> Kopie() const;
 
     void LiteDatenSpeichern(BinaryWriter& out);
     // The record as a student list holds it: everything but the career.
@@ -52,6 +53,7 @@ public:
     bool BasisGeaendert = false;
 
 private:
+    Schueler(const Schueler&) = default;
     void Vervollstaendigen();
 
     const APODatei* zKatalog;

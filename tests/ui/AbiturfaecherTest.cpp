@@ -18,8 +18,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         betreten(3);
-        seite = fenster->Abiturfaecher;
-        liste = seite->Abiturfachliste;
+        seite = fenster->Abiturfaecher();
+        liste = seite->Abiturfachliste();
     }
 
     void klickFach(const QString& kuerzel) {
@@ -35,13 +35,13 @@ TEST_F(Abiturfaecher, EineZeileJeFachDerLaufbahn) {
     // The subject column fits the longest name; the text beside the list gives way.
     const int b = fachspalteBreiter();
     EXPECT_EQ(ort(liste), QRect(39, 250, 220 + b, 242));
-    EXPECT_EQ(ort(seite->StaticText3), QRect(271 + b, 250, 210 - b, 373));
+    EXPECT_EQ(ort(seite->StaticText3()), QRect(271 + b, 250, 210 - b, 373));
     EXPECT_EQ(liste->cursor().shape(), Qt::PointingHandCursor);
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->ALBSeparator->Separator[k]), QRect(39, 250 + 20 * unter[k], 220 + b, 2));
-    EXPECT_EQ(ort(seite->PruefungAbitur), QRect(510, 250, 300, 400));
-    EXPECT_TRUE(meldungen(seite->PruefungAbitur).empty());
+        EXPECT_EQ(ort(seite->ALBSeparator()->Separator(k)), QRect(39, 250 + 20 * unter[k], 220 + b, 2));
+    EXPECT_EQ(ort(seite->PruefungAbitur()), QRect(510, 250, 300, 400));
+    EXPECT_TRUE(meldungen(seite->PruefungAbitur()).empty());
 }
 
 TEST_F(Abiturfaecher, DasMenueZeigtDieHandgesetztenMarkierungenMitHaken) {
@@ -68,13 +68,13 @@ TEST_F(Abiturfaecher, EinAngehakterEintragNimmtDieMarkierungWegUndEinNeuerSetztS
     EXPECT_TRUE(schueler().istGeaendert);
     // Basic-course hours now: 3 instead of 5 in each half-year of the qualification phase.
     EXPECT_EQ(schueler().Stunden.StundenQ1, 32);
-    EXPECT_FALSE(meldungen(seite->PruefungAbitur).empty());
+    EXPECT_FALSE(meldungen(seite->PruefungAbitur()).empty());
 
     dialoge.menueWahl = {LK1};
     klickFach(u"M"_s);
     EXPECT_TRUE(fach(u"M"_s)->Fachmarkierung.Enthalten(1));
     EXPECT_EQ(schueler().Stunden.StundenQ1, 34);
-    EXPECT_TRUE(meldungen(seite->PruefungAbitur).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungAbitur()).empty());
 }
 
 TEST_F(Abiturfaecher, EinGeschlossenesMenueAendertNichts) {
@@ -86,13 +86,13 @@ TEST_F(Abiturfaecher, EinGeschlossenesMenueAendertNichts) {
 }
 
 TEST_F(Abiturfaecher, OhneFaecherIstDieListeZweiHoch) {
-    schueler().Laufbahn.AlleFachdatenLoeschen();
+    alleFaecherAbwaehlen();
     betreten(4);
     betreten(3);
     EXPECT_EQ(liste->Zeilen(), 0);
     EXPECT_EQ(ort(liste).height(), 2);
-    for (const QFrame* linie : seite->ALBSeparator->Separator)
-        EXPECT_EQ(ort(linie).top(), 250);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(ort(seite->ALBSeparator()->Separator(k)).top(), 250);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "output/CurlMailversand.h"
 #include "output/Mailversand.h"
 #include "output/SmtpsTestserver.h"
+#include "session/Wahlsitzung.h"
 #include "student/WahlDatei.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
@@ -61,11 +63,11 @@ protected:
         Daten::Laden();
         if (Daten::mitListe) // as if the selection window had picked the first student
             Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(0);
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        fenster->Phasen->setCurrentIndex(5);
-        return *fenster->Abschluss;
+        fenster->Phasen()->setCurrentIndex(5);
+        return *fenster->Abschluss();
     }
     Schueler& S() const { return *Daten::derSchueler; }
     QString Datei(const QString& name) const { return ordner.filePath(name); }
@@ -77,15 +79,16 @@ protected:
     SkriptDialoge dialoge;
     QTemporaryDir ordner;
     QString konfiguration;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };
 
 TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
-    fenster->Basisdaten->CheckBoxSprachen->setChecked(false);
+    fenster->Sitzung().SprachenBestaetigen(false, false);
     S().Geaendert();
 
-    QTest::mouseClick(seite.PushZwischenSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
 
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_FALSE(S().istGeaendert);
@@ -98,19 +101,19 @@ TEST_F(Abschluss, ZwischenspeichernSchreibtDieKonfigurationMitDemHaekchen) {
 TEST_F(Abschluss, EineVerschwundeneKonfigurationWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
-    seite.VORKAliteDateiErzeugen();
+    QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Datei konnte nicht angelegt werden."_s});
     EXPECT_FALSE(QFile::exists(konfiguration));
 }
 
 TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
-    fenster->Basisdaten->CheckBoxSprachen->setChecked(true);
+    fenster->Sitzung().SprachenBestaetigen(true, false);
     S().Geaendert();
     const QString wahl = Datei(u"meine Wahl.vkw"_s);
     dialoge.dateien.push_back(wahl);
 
-    QTest::mouseClick(seite.PushSpeichern, Qt::LeftButton);
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
 
     ASSERT_EQ(dialoge.dateidialoge.size(), 1u);
     const Dateidialog& d = dialoge.dateidialoge[0];
@@ -133,9 +136,9 @@ TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
 TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.dateien.push_back(QString());
-    seite.Speichern();
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
     dialoge.dateien.push_back(Datei(u"fehlt/wahl.vkw"_s));
-    seite.Speichern();
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(),
               (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
                            u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s}));
@@ -144,10 +147,10 @@ TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
 TEST_F(Abschluss, InGemeinsamerNutzungNurDieWahldatei) {
     SeiteAbschluss& seite = Oeffnen(uifixture::liste({u"Anna"_s, u"Ben"_s}));
     const QByteArray vorher = Lesen(konfiguration);
-    EXPECT_FALSE(seite.PushZwischenSpeichern->isVisible());
+    EXPECT_FALSE(seite.PushZwischenSpeichern()->isVisible());
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    seite.Speichern();
+    QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
 
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
@@ -160,7 +163,7 @@ TEST_F(Abschluss, VersendenMitNeinTutNichts) {
     const QByteArray vorher = Lesen(konfiguration);
     dialoge.antworten.push_back(false);
 
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_EQ(dialoge.fragen.size(), 1u);
     EXPECT_EQ(dialoge.fragen[0].titel, QString());
@@ -177,8 +180,8 @@ TEST_F(Abschluss, VersendenAbgebrochenOderMisslungen) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.antworten = {true, true};
     dialoge.dateien = {QString(), Datei(u"fehlt/wahl.vkw"_s)};
-    seite.Versenden();
-    seite.Versenden();
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(),
               (QStringList{u"Die Datei wurde nicht gespeichert."_s, u"Fehler beim Erzeugen der Datei!"_s}));
 }
@@ -192,7 +195,7 @@ TEST_F(Abschluss, VersendenSchicktDieGespeicherteWahldatei) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(wahl);
 
-    QTest::mouseClick(seite.PushVersenden, Qt::LeftButton);
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
     EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Mail wurde erfolgreich versandt!"_s});
@@ -214,7 +217,7 @@ TEST_F(Abschluss, EinAbgewiesenesLoginWirdGemeldetDieDateiBleibt) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    seite.Versenden();
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     ASSERT_TRUE(WarteAufMeldung(1));
     EXPECT_EQ(dialoge.Warnungen(), QStringList{Warnung});
@@ -227,7 +230,7 @@ TEST_F(Abschluss, OhneMailkontoWirdDieDateiGespeichertUndDasGesagt) {
     dialoge.antworten.push_back(true);
     dialoge.dateien.push_back(Datei(u"wahl.vkw"_s));
 
-    seite.Versenden();
+    QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
 
     EXPECT_EQ(dialoge.Warnungen(), QStringList{MailNichtEingerichtet()});
     EXPECT_TRUE(QFile::exists(Datei(u"wahl.vkw"_s)));
@@ -236,9 +239,9 @@ TEST_F(Abschluss, OhneMailkontoWirdDieDateiGespeichertUndDasGesagt) {
 TEST_F(Abschluss, DieMailadresseOeffnetDasMailprogramm) {
     Mailprogramm mailprogramm;
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
-    EXPECT_EQ(seite.txtEMail->text(), u"beratung@schule.example"_s);
+    EXPECT_EQ(seite.txtEMail()->text(), u"beratung@schule.example"_s);
 
-    QTest::mouseClick(seite.txtEMail, Qt::LeftButton);
+    QTest::mouseClick(seite.txtEMail(), Qt::LeftButton);
 
     ASSERT_EQ(mailprogramm.links.size(), 1);
     EXPECT_EQ(
@@ -252,10 +255,10 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
     const QString knopf = Datei(u"knopf.pdf"_s), menue = Datei(u"menue.pdf"_s);
     dialoge.drucke = {knopf, menue, QString()};
 
-    QTest::mouseClick(seite.PushDrucken, Qt::LeftButton);
-    ASSERT_TRUE(fenster->Menueleiste->AblageDrucken->isEnabled());
-    fenster->Menueleiste->AblageDrucken->trigger();
-    fenster->Menueleiste->AblageDrucken->trigger(); // cancelled: nothing, no message
+    QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
+    ASSERT_TRUE(fenster->Menueleiste()->AblageDrucken()->isEnabled());
+    fenster->Menueleiste()->AblageDrucken()->trigger();
+    fenster->Menueleiste()->AblageDrucken()->trigger(); // cancelled: nothing, no message
 
     EXPECT_TRUE(dialoge.drucke.empty());
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
@@ -273,7 +276,7 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
 TEST_F(Abschluss, EinDruckerDerNichtDruckenKannWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     dialoge.drucke = {Datei(u"fehlt/laufbahn.pdf"_s)};
-    seite.Drucken();
+    QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Laufbahn konnte nicht gedruckt werden."_s});
 }
 

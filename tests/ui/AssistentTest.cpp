@@ -1,4 +1,7 @@
+#include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/Pruefliste.h"
+#include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/shell/Menue.h"
@@ -32,7 +35,7 @@ protected:
     }
 
     Assistentneu& Oeffnen() {
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         return *fenster;
@@ -46,6 +49,7 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };
 
@@ -57,8 +61,8 @@ TEST_F(Assistent, FensterUndReiterStehenWieVorgesehen) {
     EXPECT_FALSE(a.windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(a.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(a.windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_EQ(a.Phasen->geometry(), QRect(20, 12, 807, 656));
-    EXPECT_EQ(a.Phasen->currentIndex(), 0);
+    EXPECT_EQ(a.Phasen()->geometry(), QRect(20, 12, 807, 656));
+    EXPECT_EQ(a.Phasen()->currentIndex(), 0);
     EXPECT_EQ(a.windowTitle(), QStringLiteral(" Wahl-Assistent für Jörg Müßig"));
 
     struct Reiter {
@@ -68,21 +72,21 @@ TEST_F(Assistent, FensterUndReiterStehenWieVorgesehen) {
         bool arial;
     };
     const Reiter reiter[] = {
-        {"Basisdaten", a.Basisdaten->Label1, "Erfassung der Basisdaten", true},
-        {"Fächerwahl", a.Faecherwahl->Ueberschrift1, "Wahl der Fächer in der Einführungsphase", true},
-        {"Klausuren", a.Klausuren->Ueberschrift6, "Wahl der Klausurfächer in der Einführungsphase", true},
-        {"Abiturfächer", a.Abiturfaecher->Ueberschrift3, "Wahl der Abiturfächer", true},
-        {"Laufbahn", a.Laufbahn->Ueberschrift4, "Planung der Laufbahn", false},
-        {"Abschluss", a.Abschluss->Ueberschrift7, "Abschluss", false},
+        {"Basisdaten", a.Basisdaten()->Label1(), "Erfassung der Basisdaten", true},
+        {"Fächerwahl", a.Faecherwahl()->Ueberschrift1(), "Wahl der Fächer in der Einführungsphase", true},
+        {"Klausuren", a.Klausuren()->Ueberschrift6(), "Wahl der Klausurfächer in der Einführungsphase", true},
+        {"Abiturfächer", a.Abiturfaecher()->Ueberschrift3(), "Wahl der Abiturfächer", true},
+        {"Laufbahn", a.Laufbahn()->Ueberschrift4(), "Planung der Laufbahn", false},
+        {"Abschluss", a.Abschluss()->Ueberschrift7(), "Abschluss", false},
     };
-    ASSERT_EQ(a.Phasen->count(), 6);
+    ASSERT_EQ(a.Phasen()->count(), 6);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        a.Phasen->setCurrentIndex(i);
-        EXPECT_EQ(a.Phasen->tabText(i), QString::fromUtf8(reiter[i].reiter));
+        a.Phasen()->setCurrentIndex(i);
+        EXPECT_EQ(a.Phasen()->tabText(i), QString::fromUtf8(reiter[i].reiter));
         QLabel* u = reiter[i].ueberschrift;
         EXPECT_EQ(u->text(), QString::fromUtf8(reiter[i].text));
-        EXPECT_EQ(static_cast<Seite*>(a.Phasen->widget(i))->FensterRechteck(u), QRect(34, 55, 770, 30));
+        EXPECT_EQ(static_cast<Seite*>(a.Phasen()->widget(i))->FensterRechteck(u), QRect(34, 55, 770, 30));
         EXPECT_TRUE(u->font().bold());
         EXPECT_EQ(u->font().pixelSize(), 20);
         EXPECT_EQ(u->font().family() == QStringLiteral("Arial"), reiter[i].arial);
@@ -92,45 +96,45 @@ TEST_F(Assistent, FensterUndReiterStehenWieVorgesehen) {
 
 TEST_F(Assistent, DieSteuerelementeDerBasisdatenLiegenAnIhremPlatz) {
     uifixture::laden(uifixture::einzel());
-    SeiteBasisdaten& s = *Oeffnen().Basisdaten;
+    SeiteBasisdaten& s = *Oeffnen().Basisdaten();
     struct Platz {
         QWidget* control;
         QRect ort;
     };
     const Platz plaetze[] = {
-        {s.LabelName, {48, 117, 100, 20}},         {s.TextFieldName, {160, 116, 353, 22}},
-        {s.LabelVorname, {48, 151, 100, 20}},      {s.TextFieldVorname, {160, 150, 353, 22}},
-        {s.TextLabelAlt, {40, 230, 772, 132}},     {s.TextLabelNeu, {44, 230, 772, 132}},
-        {s.CheckBoxSprachen, {145, 379, 284, 20}}, {s.LabelFremdsprachen, {40, 441, 100, 20}},
-        {s.GroupSekI1, {153, 433, 402, 171}},
+        {s.LabelName(), {48, 117, 100, 20}},         {s.TextFieldName(), {160, 116, 353, 22}},
+        {s.LabelVorname(), {48, 151, 100, 20}},      {s.TextFieldVorname(), {160, 150, 353, 22}},
+        {s.TextLabelAlt(), {40, 230, 772, 132}},     {s.TextLabelNeu(), {44, 230, 772, 132}},
+        {s.CheckBoxSprachen(), {145, 379, 284, 20}}, {s.LabelFremdsprachen(), {40, 441, 100, 20}},
+        {s.GroupSekI1(), {153, 433, 402, 171}},
     };
     for (const Platz& p : plaetze)
         EXPECT_EQ(s.FensterRechteck(p.control), p.ort) << p.control->metaObject()->className();
     for (int i = 1; i <= 6; ++i) {
         SCOPED_TRACE(i);
         const int oben = 440 + 27 * (i - 1);
-        EXPECT_EQ(s.FensterRechteck(s.Sprachen->SekIFach(i)), QRect(161, oben, 140, 22));
-        EXPECT_EQ(s.FensterRechteck(s.Sprachen->SpracheVon(i)), QRect(309, oben, 100, 22));
-        EXPECT_EQ(s.FensterRechteck(s.Sprachen->SpracheBis(i)), QRect(417, i == 2 ? 466 : oben, 100, 22));
-        EXPECT_EQ(s.FensterRechteck(s.Sprachen->Loeschbutton(i)), QRect(525, oben, 22, 22));
-        EXPECT_EQ(s.Sprachen->Loeschbutton(i)->text(), QStringLiteral("x"));
-        EXPECT_EQ(s.Sprachen->Loeschbutton(i)->font().pixelSize(), 16);
-        EXPECT_EQ(s.Sprachen->Loeschbutton(i)->toolTip(),
+        EXPECT_EQ(s.FensterRechteck(s.Sprachen()->SekIFach(i)), QRect(161, oben, 140, 22));
+        EXPECT_EQ(s.FensterRechteck(s.Sprachen()->SpracheVon(i)), QRect(309, oben, 100, 22));
+        EXPECT_EQ(s.FensterRechteck(s.Sprachen()->SpracheBis(i)), QRect(417, i == 2 ? 466 : oben, 100, 22));
+        EXPECT_EQ(s.FensterRechteck(s.Sprachen()->Loeschbutton(i)), QRect(525, oben, 22, 22));
+        EXPECT_EQ(s.Sprachen()->Loeschbutton(i)->text(), QStringLiteral("x"));
+        EXPECT_EQ(s.Sprachen()->Loeschbutton(i)->font().pixelSize(), 16);
+        EXPECT_EQ(s.Sprachen()->Loeschbutton(i)->toolTip(),
                   QStringLiteral("Hiermit kannst du das eingegebene Fach wieder löschen."));
-        EXPECT_EQ(s.Sprachen->SekIFach(i)->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(s.Sprachen()->SekIFach(i)->cursor().shape(), Qt::PointingHandCursor);
     }
-    EXPECT_EQ(s.LabelName->text(), QStringLiteral("Name"));
-    EXPECT_TRUE(s.LabelName->alignment() & Qt::AlignRight);
-    EXPECT_EQ(s.LabelFremdsprachen->text(), QStringLiteral("Fremdsprachen"));
-    EXPECT_EQ(s.CheckBoxSprachen->text(), QStringLiteral("Die Fremdsprachendaten sind korrekt!"));
-    EXPECT_EQ(s.CheckBoxSprachen->font().family(), QStringLiteral("Arial"));
-    EXPECT_EQ(s.CheckBoxSprachen->font().pixelSize(), 13);
-    EXPECT_TRUE(s.GroupSekI1->title().isEmpty());
-    EXPECT_TRUE(s.TextLabelAlt->text().startsWith(QStringLiteral("Überprüfe zunächst")));
-    EXPECT_TRUE(
-        s.TextLabelAlt->text().contains(QStringLiteral("Sekundarstufe") + Nbsp + QStringLiteral("I belegt")));
-    EXPECT_TRUE(s.TextLabelAlt->text().endsWith(QStringLiteral("Korrekturen vornehmen.\n\n\n")));
-    EXPECT_TRUE(s.TextLabelNeu->text().contains(QStringLiteral("MIt der „X“-Schaltfläche kannst Du")));
+    EXPECT_EQ(s.LabelName()->text(), QStringLiteral("Name"));
+    EXPECT_TRUE(s.LabelName()->alignment() & Qt::AlignRight);
+    EXPECT_EQ(s.LabelFremdsprachen()->text(), QStringLiteral("Fremdsprachen"));
+    EXPECT_EQ(s.CheckBoxSprachen()->text(), QStringLiteral("Die Fremdsprachendaten sind korrekt!"));
+    EXPECT_EQ(s.CheckBoxSprachen()->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(s.CheckBoxSprachen()->font().pixelSize(), 13);
+    EXPECT_TRUE(s.GroupSekI1()->title().isEmpty());
+    EXPECT_TRUE(s.TextLabelAlt()->text().startsWith(QStringLiteral("Überprüfe zunächst")));
+    EXPECT_TRUE(s.TextLabelAlt()->text().contains(QStringLiteral("Sekundarstufe") + Nbsp +
+                                                  QStringLiteral("I belegt")));
+    EXPECT_TRUE(s.TextLabelAlt()->text().endsWith(QStringLiteral("Korrekturen vornehmen.\n\n\n")));
+    EXPECT_TRUE(s.TextLabelNeu()->text().contains(QStringLiteral("MIt der „X“-Schaltfläche kannst Du")));
 }
 
 struct Sicht {
@@ -148,15 +152,15 @@ TEST_P(AssistentSicht, EinleitungUndKontrollkaestchenFolgenDemSchueler) {
         NeuerSchueler();
     Daten::sprachenKorrekt = f.sprachenKorrekt;
     Daten::mitListe = f.mitListe;
-    SeiteBasisdaten& s = *Oeffnen().Basisdaten;
-    EXPECT_EQ(!s.TextLabelAlt->isHidden(), f.alt);
-    EXPECT_EQ(!s.TextLabelNeu->isHidden(), !f.alt);
-    EXPECT_EQ(!s.CheckBoxSprachen->isHidden(), f.checkbox);
-    EXPECT_EQ(s.CheckBoxSprachen->isChecked(), f.sprachenKorrekt);
-    EXPECT_EQ(s.TextLabelAlt->text().startsWith(QStringLiteral("Überprüfe noch einmal")), f.nochEinmal);
+    SeiteBasisdaten& s = *Oeffnen().Basisdaten();
+    EXPECT_EQ(!s.TextLabelAlt()->isHidden(), f.alt);
+    EXPECT_EQ(!s.TextLabelNeu()->isHidden(), !f.alt);
+    EXPECT_EQ(!s.CheckBoxSprachen()->isHidden(), f.checkbox);
+    EXPECT_EQ(s.CheckBoxSprachen()->isChecked(), f.sprachenKorrekt);
+    EXPECT_EQ(s.TextLabelAlt()->text().startsWith(QStringLiteral("Überprüfe noch einmal")), f.nochEinmal);
     if (f.nochEinmal) {
         EXPECT_EQ(
-            s.TextLabelAlt->text(),
+            s.TextLabelAlt()->text(),
             QStringLiteral(
                 "Überprüfe noch einmal die folgende Übersicht über die Fremdsprachen, die du in der "
                 "Sekundarstufe") +
@@ -164,8 +168,8 @@ TEST_P(AssistentSicht, EinleitungUndKontrollkaestchenFolgenDemSchueler) {
                 QStringLiteral("I belegt hast.\n\nWenn aus deiner Sicht Daten fehlen oder vorhandene Daten "
                                "fehlerhaft sind, solltest du nach Möglichkeit Korrekturen vornehmen."));
     }
-    EXPECT_EQ(s.TextFieldName->isReadOnly(), !f.neu);
-    EXPECT_EQ(s.TextFieldVorname->isReadOnly(), !f.neu);
+    EXPECT_EQ(s.TextFieldName()->isReadOnly(), !f.neu);
+    EXPECT_EQ(s.TextFieldVorname()->isReadOnly(), !f.neu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, AssistentSicht,
@@ -183,27 +187,27 @@ TEST_F(Assistent, EinNeuerSchuelerBenenntSichUndDerTitelFolgt) {
     NeuerSchueler();
     Assistentneu& a = Oeffnen();
     EXPECT_EQ(a.windowTitle(), QStringLiteral(" Wahl-Assistent für  "));
-    QTest::keyClicks(a.Basisdaten->TextFieldVorname, QStringLiteral("Änne"));
-    QTest::keyClicks(a.Basisdaten->TextFieldName, QStringLiteral("Groß"));
+    QTest::keyClicks(a.Basisdaten()->TextFieldVorname(), QStringLiteral("Änne"));
+    QTest::keyClicks(a.Basisdaten()->TextFieldName(), QStringLiteral("Groß"));
     EXPECT_EQ(a.windowTitle(), QStringLiteral(" Wahl-Assistent für Änne Groß"));
     EXPECT_EQ(Daten::derSchueler->Basis.Name, QStringLiteral("Groß"));
     EXPECT_EQ(Daten::derSchueler->Basis.Vorname, QStringLiteral("Änne"));
     EXPECT_FALSE(Daten::derSchueler->istGeaendert);
 
     // The Abschluss texts are renewed on entry, with the names as they are now.
-    a.Phasen->setCurrentIndex(5);
-    EXPECT_TRUE(a.Abschluss->Abschluss2->text().contains(QStringLiteral(
+    a.Phasen()->setCurrentIndex(5);
+    EXPECT_TRUE(a.Abschluss()->Abschluss2()->text().contains(QStringLiteral(
         "selbst die zuvor auf der Festplatte gespeicherte Datei »VORKAlite Gross,Aenne.vkw« als "
         "Mailanhang hinzufügen.")))
-        << a.Abschluss->Abschluss2->text().toStdString();
-    EXPECT_TRUE(a.Abschluss->SpeichernText->text().contains(
+        << a.Abschluss()->Abschluss2()->text().toStdString();
+    EXPECT_TRUE(a.Abschluss()->SpeichernText()->text().contains(
         QStringLiteral("»VORKAlite") + Nbsp + QStringLiteral("Gross,Aenne.vkw« auf der Festplatte")));
 }
 
 TEST_F(Assistent, AbschlussTexteNennenDieWahldatei) {
     uifixture::laden(uifixture::einzel());
-    SeiteAbschluss& s = *Oeffnen().Abschluss;
-    EXPECT_EQ(s.Abschluss2->text(),
+    SeiteAbschluss& s = *Oeffnen().Abschluss();
+    EXPECT_EQ(s.Abschluss2()->text(),
               QStringLiteral(
                   "Wenn du die Mailadresse unten anklickst, öffnet sich das Mailprogramm auf deinem "
                   "Rechner und du kannst selbst eine Mail an deine Beratungslehrer schicken.\nDu kannst "
@@ -211,18 +215,19 @@ TEST_F(Assistent, AbschlussTexteNennenDieWahldatei) {
                   "der Festplatte gespeicherte Datei »VORKAlite Muessig,Joerg.vkw« als Mailanhang "
                   "hinzufügen."));
     EXPECT_EQ(
-        s.VersendenText->text(),
+        s.VersendenText()->text(),
         QStringLiteral("Ich bin mit meiner Laufbahnwahl zufrieden und möchte die Daten direkt an meine "
                        "Beratungslehrer schicken. Zuvor werden diese Wahldaten unter dem Namen »VORKAlite") +
             Nbsp + QStringLiteral("Muessig,Joerg.vkw« gespeichert."));
-    EXPECT_EQ(s.txtEMail->text(), QStringLiteral("beratung@schule.example"));
-    EXPECT_FALSE(s.PushZwischenSpeichern->isHidden());
-    EXPECT_TRUE(s.Abschluss1->text().startsWith(QStringLiteral("Jetzt solltest du deine Daten sichern!\n")));
-    fenster->Phasen->setCurrentIndex(5);
-    EXPECT_EQ(s.FensterRechteck(s.PushDrucken), QRect(606, 590, 200, 30));
-    EXPECT_EQ(s.FensterRechteck(s.PushZwischenSpeichern), QRect(607, 220, 200, 30));
+    EXPECT_EQ(s.txtEMail()->text(), QStringLiteral("beratung@schule.example"));
+    EXPECT_FALSE(s.PushZwischenSpeichern()->isHidden());
+    EXPECT_TRUE(
+        s.Abschluss1()->text().startsWith(QStringLiteral("Jetzt solltest du deine Daten sichern!\n")));
+    fenster->Phasen()->setCurrentIndex(5);
+    EXPECT_EQ(s.FensterRechteck(s.PushDrucken()), QRect(606, 590, 200, 30));
+    EXPECT_EQ(s.FensterRechteck(s.PushZwischenSpeichern()), QRect(607, 220, 200, 30));
     // A known student's texts stay as they were built.
-    EXPECT_FALSE(s.Abschluss2->text().contains(QStringLiteral("zuvor")));
+    EXPECT_FALSE(s.Abschluss2()->text().contains(QStringLiteral("zuvor")));
 }
 
 TEST_F(Assistent, GemeinsameNutzungLaesstZwischenspeichernWegUndRueckt80Hoch) {
@@ -230,20 +235,20 @@ TEST_F(Assistent, GemeinsameNutzungLaesstZwischenspeichernWegUndRueckt80Hoch) {
     ASSERT_TRUE(BasisEinstellungen::MehrfachNutzung);
     Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(0);
     Assistentneu& a = Oeffnen();
-    a.Phasen->setCurrentIndex(5);
-    SeiteAbschluss& s = *a.Abschluss;
-    EXPECT_TRUE(s.PushZwischenSpeichern->isHidden());
-    EXPECT_TRUE(s.ZwischenSpeichernText->isHidden());
+    a.Phasen()->setCurrentIndex(5);
+    SeiteAbschluss& s = *a.Abschluss();
+    EXPECT_TRUE(s.PushZwischenSpeichern()->isHidden());
+    EXPECT_TRUE(s.ZwischenSpeichernText()->isHidden());
     const std::pair<QWidget*, QRect> plaetze[] = {
-        {s.VersendenText, {49, 220, 537, 63}}, {s.PushVersenden, {607, 220, 200, 30}},
-        {s.SpeichernText, {49, 300, 537, 60}}, {s.PushSpeichern, {606, 300, 200, 30}},
-        {s.Abschluss2, {40, 390, 767, 79}},    {s.txtEMail, {40, 490, 518, 20}},
-        {s.PushDrucken, {606, 510, 200, 30}},  {s.Abschluss1, {39, 100, 777, 98}},
+        {s.VersendenText(), {49, 220, 537, 63}}, {s.PushVersenden(), {607, 220, 200, 30}},
+        {s.SpeichernText(), {49, 300, 537, 60}}, {s.PushSpeichern(), {606, 300, 200, 30}},
+        {s.Abschluss2(), {40, 390, 767, 79}},    {s.txtEMail(), {40, 490, 518, 20}},
+        {s.PushDrucken(), {606, 510, 200, 30}},  {s.Abschluss1(), {39, 100, 777, 98}},
     };
     for (const auto& [control, ort] : plaetze)
         EXPECT_EQ(s.FensterRechteck(control), ort) << control->metaObject()->className();
     EXPECT_EQ(
-        s.Abschluss1->text(),
+        s.Abschluss1()->text(),
         QStringLiteral("\nACHTUNG! Bevor du deine Wahldaten endgültig abgibst, solltest du noch einmal durch "
                        "alle Stufen der Dateneingabe blättern, damit du sicher sein kannst, dass alles in "
                        "Ordnung ist."));
@@ -252,33 +257,31 @@ TEST_F(Assistent, GemeinsameNutzungLaesstZwischenspeichernWegUndRueckt80Hoch) {
 TEST_F(Assistent, BautDieVierLauflistenUndDieErlaubtenFaecher) {
     uifixture::laden(uifixture::einzel());
     Assistentneu& a = Oeffnen();
-    const std::pair<Pruefliste*, int> listen[] = {{a.zFachPruefliste.get(), 310},
-                                                  {a.zKlausurPruefliste.get(), 311},
-                                                  {a.zQualifikationPruefliste.get(), 55},
-                                                  {a.zAbiturPruefliste.get(), 56}};
-    for (const auto& [liste, start] : listen) {
-        ASSERT_NE(liste, nullptr);
-        EXPECT_EQ(liste->Bezeichnung, QStringLiteral("Hauptliste"));
-        EXPECT_EQ(liste->Id, 9999);
-        EXPECT_EQ(liste->PruefungZeigen(0)->Pruefbedingung, QStringLiteral("PRUEFE?(%1)").arg(start));
+    const std::pair<Panel, int> listen[] = {
+        {Panel::Faecher, 310}, {Panel::Klausuren, 311}, {Panel::Qualifikation, 55}, {Panel::Abitur, 56}};
+    for (const auto& [panel, start] : listen) {
+        const Pruefliste& liste = a.Sitzung().Laufliste(panel);
+        EXPECT_EQ(liste.Bezeichnung, QStringLiteral("Hauptliste"));
+        EXPECT_EQ(liste.Id, 9999);
+        EXPECT_EQ(liste.PruefungZeigen(0)->Pruefbedingung, QStringLiteral("PRUEFE?(%1)").arg(start));
     }
-    EXPECT_EQ(a.AlleFaecher, Daten::APODaten->APOZeigen(0)->ErlaubteFaecherOberstufe());
+    EXPECT_EQ(a.Sitzung().AlleFaecher(), Daten::APODaten->APOZeigen(0)->ErlaubteFaecherOberstufe());
 }
 
 TEST_F(Assistent, OhneAPOVersionEntstehtKeinFenster) {
     uifixture::laden(uifixture::einzel());
     Schueler fremd(*Daten::APODaten, 99);
-    EXPECT_THROW(Assistentneu{fremd}, Konfigurationsfehler);
+    EXPECT_THROW((Assistentneu{fremd, versand}), Konfigurationsfehler);
 }
 
 TEST_F(Assistent, BeendenFragtNurBeiUngesichertenAenderungen) {
     uifixture::laden(uifixture::einzel());
     Assistentneu& a = Oeffnen();
-    EXPECT_EQ(uifixture::beendetMit([&] { a.Menueleiste->AblageBeenden->trigger(); }), 0);
+    EXPECT_EQ(uifixture::beendetMit([&] { a.Menueleiste()->AblageBeenden()->trigger(); }), 0);
     EXPECT_TRUE(dialoge.fragen.empty());
 
     Daten::derSchueler->Geaendert();
-    a.Phasen->setCurrentIndex(2);
+    a.Phasen()->setCurrentIndex(2);
     dialoge.antworten.push_back(false);
     a.close();
     ASSERT_EQ(dialoge.fragen.size(), 1u);
@@ -288,10 +291,10 @@ TEST_F(Assistent, BeendenFragtNurBeiUngesichertenAenderungen) {
     // Return keeps the unsaved work.
     EXPECT_EQ(dialoge.fragen[0].vorgabe, Vorgabe::Nein);
     EXPECT_TRUE(a.isVisible());
-    EXPECT_EQ(a.Phasen->currentIndex(), 5);
+    EXPECT_EQ(a.Phasen()->currentIndex(), 5);
 
     dialoge.antworten.push_back(true);
-    EXPECT_EQ(uifixture::beendetMit([&] { a.Menueleiste->AblageBeenden->trigger(); }), 0);
+    EXPECT_EQ(uifixture::beendetMit([&] { a.Menueleiste()->AblageBeenden()->trigger(); }), 0);
     EXPECT_EQ(dialoge.fragen.size(), 2u);
 }
 

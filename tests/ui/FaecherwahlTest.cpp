@@ -1,6 +1,13 @@
+#include "regulation/APOGost.h"
+#include "rules/Pruefliste.h"
+#include "support/Abbild.h"
+#include "support/KatalogFixture.h"
 #include "ui/SeitenFixture.h"
+#include "ui/shell/Menue.h"
 #include "ui/wizard/AuswahlListbox.h"
+#include "ui/wizard/LaufbahnListbox.h"
 #include "ui/wizard/SeiteFaecherwahl.h"
+#include "ui/wizard/SeiteLaufbahn.h"
 
 #include <QScrollBar>
 
@@ -18,8 +25,8 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         betreten(1);
-        seite = fenster->Faecherwahl;
-        gitter = seite->ListBoxFaecher;
+        seite = fenster->Faecherwahl();
+        gitter = seite->ListBoxFaecher();
     }
 
     // The cell that shows a code.
@@ -48,11 +55,11 @@ TEST_F(Faecherwahl, GitterZeigtDieFaecherDerEF1ZeilenweiseInKatalogfolge) {
         EXPECT_EQ(gitter->Kuerzel(0, c), erste.at(c));
     EXPECT_EQ(gitter->Kuerzel(5, 5), u"PK"_s);
     EXPECT_TRUE(gitter->Kuerzel(5, 6).isEmpty());
-    EXPECT_EQ(ort(seite->PruefungFaecher), QRect(510, 250, 300, 400));
-    EXPECT_EQ(seite->ListBoxFaecher->font().pixelSize(), 12);
+    EXPECT_EQ(ort(seite->PruefungFaecher()), QRect(510, 250, 300, 400));
+    EXPECT_EQ(seite->ListBoxFaecher()->font().pixelSize(), 12);
     // The selection is the career; the valid demo career raises nothing.
     EXPECT_EQ(gitter->AuswahlMenge.Anzahl(), 12);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
 }
 
 TEST_F(Faecherwahl, AbwaehlenNimmtDasFachMitSeinenMarkenWegUndWaehlenBringtEsFrischZurueck) {
@@ -98,12 +105,12 @@ TEST_F(Faecherwahl, EinNeuesFachBekommtKurseInJedemErlaubtenHalbjahr) {
 
 TEST_F(Faecherwahl, JederKlickPrueftDieFaecherwahlNeu) {
     waehle(u"D"_s);
-    const auto nachher = meldungen(seite->PruefungFaecher);
+    const auto nachher = meldungen(seite->PruefungFaecher());
     ASSERT_FALSE(nachher.empty());
     EXPECT_EQ(nachher.front(), (Meldung{DeutschFehlt, Rot}));
-    EXPECT_EQ(seite->PruefungFaecher->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(seite->PruefungFaecher()->verticalScrollBar()->value(), 0);
     waehle(u"D"_s);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
 }
 
 TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
@@ -114,7 +121,7 @@ TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
     klick(gitter, 5, 9);
     EXPECT_EQ(gemeldet, 1);
     EXPECT_NE(fach(u"D"_s), nullptr);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
 }
 
 TEST_F(Faecherwahl, EinFachDasDasGitterNichtZeigtBleibtInDerLaufbahn) {
@@ -165,6 +172,49 @@ TEST_F(Faecherwahl, ShiftKlickOhneZiehenWaehltNichts) {
     klick(gitter, 1, 0, Qt::ShiftModifier);
     EXPECT_EQ(gemeldet, 0);
     EXPECT_EQ(fach(u"PA"_s), nullptr);
+    EXPECT_FALSE(schueler().istGeaendert);
+}
+
+// The grid, the panel and the career page follow an undo of the session; nothing refreshes by hand.
+TEST_F(Faecherwahl, RueckgaengigBringtDasAbgewaehlteFachMitSeinenMarkenInAlleSeitenZurueck) {
+    const QByteArray vorher = Abbild(schueler());
+    waehle(u"E"_s);
+    ASSERT_FALSE(gitter->AuswahlMenge.Enthalten(u"E"_s));
+    ASSERT_FALSE(meldungen(seite->PruefungFaecher()).empty());
+    ASSERT_EQ(fenster->Laufbahn()->Laufbahnliste()->Zeilen(), 11);
+
+    fenster->Menueleiste()->BearbeitenRueckgaengig()->trigger();
+
+    EXPECT_EQ(Abbild(schueler()), vorher);
+    EXPECT_TRUE(gitter->AuswahlMenge.Enthalten(u"E"_s));
+    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
+    EXPECT_EQ(fenster->Laufbahn()->Laufbahnliste()->Zeilen(), 12);
+    EXPECT_EQ(fenster->Menueleiste()->BearbeitenWiederholen()->text(), u"Wiederholen: Englisch abgewählt"_s);
+    EXPECT_FALSE(fenster->Menueleiste()->BearbeitenRueckgaengig()->isEnabled());
+}
+
+// A rule of the career's checks that cannot work once Physics is chosen: the click is stopped, the
+// student reads the rule's own text, and grid and career stay as they were.
+TEST_F(Faecherwahl, EinRegelfehlerWirdMitSeinemTextGemeldetUndDieWahlBleibt) {
+    fenster.reset();
+    APOGost& apo = *Daten::APODaten->APOZeigen(0);
+    apo.FachgruppeAnfuegen(fixture::gruppe(97, u"Physik"_s, u"PH"_s));
+    Pruefliste* laufbahn = apo.PrueflistenZeigenByID(55);
+    for (const QString& bedingung : {u"sprung(#ohne;[{1,97,?,?}]>0)"_s, u"[{1,98,?,?}]>0"_s, u"#ohne:2>1"_s})
+        laufbahn->PruefungEintragen(
+            std::make_shared<Pruefung>(5500 + laufbahn->PruefungMax() + 2, bedingung));
+    Oeffnen();
+    betreten(1);
+    seite = fenster->Faecherwahl();
+    gitter = seite->ListBoxFaecher();
+    const QByteArray vorher = Abbild(schueler());
+
+    waehle(u"PH"_s);
+
+    ASSERT_EQ(dialoge.Warnungen().size(), 1);
+    EXPECT_TRUE(dialoge.Warnungen()[0].contains(u"Fachgruppe 98"_s)) << dialoge.Warnungen()[0].toStdString();
+    EXPECT_EQ(Abbild(schueler()), vorher);
+    EXPECT_FALSE(gitter->AuswahlMenge.Enthalten(u"PH"_s));
     EXPECT_FALSE(schueler().istGeaendert);
 }
 

@@ -68,19 +68,19 @@ TEST(Menue, AblageHatDieVierEintraegeMitKuerzeln) {
     EXPECT_EQ(eintraege.at(3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     // Printing waits for a window that can print.
-    EXPECT_TRUE(menue->AblageUeberVORKA->isEnabled());
-    EXPECT_FALSE(menue->AblageDrucken->isEnabled());
+    EXPECT_TRUE(menue->AblageUeberVORKA()->isEnabled());
+    EXPECT_FALSE(menue->AblageDrucken()->isEnabled());
     int gedruckt = 0;
     menue->DruckenUebernehmen([&] { ++gedruckt; });
-    EXPECT_TRUE(menue->AblageDrucken->isEnabled());
-    menue->AblageDrucken->trigger();
+    EXPECT_TRUE(menue->AblageDrucken()->isEnabled());
+    menue->AblageDrucken()->trigger();
     EXPECT_EQ(gedruckt, 1);
 }
 
 TEST(Menue, UeberVORKAOeffnetDieBoxOhneZuBlockieren) {
     QMainWindow fenster;
     auto* menue = new Menue(&fenster);
-    menue->AblageUeberVORKA->trigger();
+    menue->AblageUeberVORKA()->trigger();
     UeberVORKA* box = UeberVORKA::Zeigen();
     EXPECT_TRUE(box->isVisible());
     box->close();

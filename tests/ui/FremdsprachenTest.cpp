@@ -1,3 +1,4 @@
+#include "output/CurlMailversand.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/wizard/Assistentneu.h"
@@ -33,11 +34,11 @@ protected:
     }
 
     void Oeffnen() {
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
-        editor = fenster->Basisdaten->Sprachen;
-        box = fenster->Basisdaten->CheckBoxSprachen;
+        editor = fenster->Basisdaten()->Sprachen();
+        box = fenster->Basisdaten()->CheckBoxSprachen();
     }
 
     // Clicks the button and picks `wahl` from its menu ("" dismisses it); returns what was offered,
@@ -60,6 +61,7 @@ protected:
     Schueler& S() const { return *Daten::derSchueler; }
 
     SkriptDialoge dialoge;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
     FremdsprachenEditor* editor = nullptr;
     QCheckBox* box = nullptr;

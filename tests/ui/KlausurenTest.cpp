@@ -1,3 +1,4 @@
+#include "output/CurlMailversand.h"
 #include "ui/SeitenFixture.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
@@ -20,8 +21,8 @@ protected:
         Seiten::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        seite = fenster->Klausuren;
-        liste = seite->Klausurliste;
+        seite = fenster->Klausuren();
+        liste = seite->Klausurliste();
     }
 
     int reihe(const QString& kuerzel) const {
@@ -74,11 +75,12 @@ TEST_F(Klausuren, DieListeZeigtDieFaecherMitBeidenKursenDerEFUndIhreHaken) {
     const int b = namensspalteBreiter();
     EXPECT_EQ(ort(liste), QRect(40, ListenOben, 230 + b, 12 * 20 + 2));
     EXPECT_EQ(liste->ZellenRechteck(0, 1).width(), 160 + b);
-    EXPECT_EQ(ort(seite->PruefungKlausuren), QRect(510, 250, 300, 400));
+    EXPECT_EQ(ort(seite->PruefungKlausuren()), QRect(510, 250, 300, 400));
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->KLBSeparator->Separator[k]), QRect(40, ListenOben + 20 * unter[k], 230 + b, 2));
-    EXPECT_TRUE(meldungen(seite->PruefungKlausuren).empty());
+        EXPECT_EQ(ort(seite->KLBSeparator()->Separator(k)),
+                  QRect(40, ListenOben + 20 * unter[k], 230 + b, 2));
+    EXPECT_TRUE(meldungen(seite->PruefungKlausuren()).empty());
 }
 
 TEST_F(Klausuren, EinFachMitKursNurInEinemHalbjahrDerEFFehltUndDieLinienFolgenDenZeilen) {
@@ -92,7 +94,7 @@ TEST_F(Klausuren, EinFachMitKursNurInEinemHalbjahrDerEFFehltUndDieLinienFolgenDe
     // The lines mark the task fields of the rows shown: D E KU | GE | M BI CH.
     const int unter[] = {3, 4, 7};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->KLBSeparator->Separator[k]).top(), ListenOben + 20 * unter[k]);
+        EXPECT_EQ(ort(seite->KLBSeparator()->Separator(k)).top(), ListenOben + 20 * unter[k]);
 }
 
 TEST_F(Klausuren, EinHakenSetztDieKlausurWoSieErlaubtIstUndLeerenNimmtSieUeberall) {
@@ -116,7 +118,7 @@ TEST_F(Klausuren, LeerenNimmtAuchDieKlausurenDerQualifikationsphase) {
     betreten(2);
     haken(u"D"_s);
     EXPECT_EQ(klausuren(u"D"_s), u""_s);
-    EXPECT_FALSE(meldungen(seite->PruefungKlausuren).empty());
+    EXPECT_FALSE(meldungen(seite->PruefungKlausuren()).empty());
 }
 
 TEST_F(Klausuren, NurDasErsteHalbjahrMitKlausurGibtEinenLeerenKasten) {
@@ -149,21 +151,22 @@ TEST(KlausurenOhneKlausurmarkierung, KeineKaestenUndDerKlausurmodusAendertNichts
     k.APODaten->APOZeigen(0)->MarkierungSuchen(Klausur)->Bezeichnung = QStringLiteral("Schriftlich");
     uifixture::laden(k);
     {
-        Assistentneu fenster(*Daten::derSchueler);
+        CurlMailversand versand;
+        Assistentneu fenster(*Daten::derSchueler, versand);
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
-        fenster.Phasen->setCurrentIndex(2);
-        const auto& zeilen = fenster.Klausuren->Klausurliste->Inhalt();
+        fenster.Phasen()->setCurrentIndex(2);
+        const auto& zeilen = fenster.Klausuren()->Klausurliste()->Inhalt();
         ASSERT_FALSE(zeilen.empty());
         for (const auto& z : zeilen)
             EXPECT_FALSE(z.kasten) << z.kuerzel.toStdString();
 
-        fenster.Phasen->setCurrentIndex(4);
-        SeiteLaufbahn& seite = *fenster.Laufbahn;
-        seite.Klausurbutton->setChecked(true);
+        fenster.Phasen()->setCurrentIndex(4);
+        SeiteLaufbahn& seite = *fenster.Laufbahn();
+        seite.Klausurbutton()->setChecked(true);
         const FachDaten* d = Daten::derSchueler->Laufbahn.FindeFachdaten(QStringLiteral("D"));
         const QString vorher = d->KursZeigen(1)->Markierung.Ausgeben();
-        Seiten::klick(seite.Laufbahnliste,
+        Seiten::klick(seite.Laufbahnliste(),
                       Daten::derSchueler->Laufbahn.FindeFachdatenNummer(QStringLiteral("D")), 1);
         EXPECT_EQ(d->KursZeigen(1)->Markierung.Ausgeben(), vorher);
         EXPECT_TRUE(d->KursVorhanden(1));

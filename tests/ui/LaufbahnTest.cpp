@@ -1,4 +1,6 @@
+#include "support/Abbild.h"
 #include "ui/SeitenFixture.h"
+#include "ui/shell/Menue.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/AuswahlListbox.h"
 #include "ui/wizard/FaecherPalette.h"
@@ -30,26 +32,26 @@ protected:
         Seiten::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        seite = fenster->Laufbahn;
-        liste = seite->Laufbahnliste;
+        seite = fenster->Laufbahn();
+        liste = seite->Laufbahnliste();
     }
 
     int reihe(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdatenNummer(kuerzel); }
     void klickKurs(const QString& kuerzel, int halbjahr) { klick(liste, reihe(kuerzel), halbjahr); }
 
     QStringList stunden() const {
-        const Stundenzeile& z = *seite->Stunden;
-        return {z.EditStundenAlle->text(), z.EditStunden[0]->text(), z.EditStunden[1]->text(),
-                z.EditStunden[2]->text()};
+        const Stundenzeile& z = *seite->Stunden();
+        return {z.EditStundenAlle()->text(), z.EditStunden(0)->text(), z.EditStunden(1)->text(),
+                z.EditStunden(2)->text()};
     }
 
     // The row of hour fields, every part at the same height.
     int stundenOben() const {
-        const Stundenzeile& z = *seite->Stunden;
-        const int oben = ort(z.StaticStunden).top();
+        const Stundenzeile& z = *seite->Stunden();
+        const int oben = ort(z.StaticStunden()).top();
         for (const QWidget* w :
-             {static_cast<const QWidget*>(z.EditStundenAlle), static_cast<const QWidget*>(z.EditStunden[0]),
-              static_cast<const QWidget*>(z.EditStunden[1]), static_cast<const QWidget*>(z.EditStunden[2])})
+             {static_cast<const QWidget*>(z.EditStundenAlle()), static_cast<const QWidget*>(z.EditStunden(0)),
+              static_cast<const QWidget*>(z.EditStunden(1)), static_cast<const QWidget*>(z.EditStunden(2))})
             EXPECT_EQ(ort(w).top(), oben);
         return oben;
     }
@@ -65,8 +67,18 @@ protected:
             if (p->isVisible())
                 p->reject();
         });
-        QTest::mouseClick(seite->BevFach, Qt::LeftButton);
+        QTest::mouseClick(seite->BevFach(), Qt::LeftButton);
         EXPECT_TRUE(gesehen);
+    }
+
+    // Clicks the codes in the palette's grid.
+    void paletteKlicken(FaecherPalette& p, const QStringList& kuerzel) {
+        AuswahlListbox* g = p.ListBoxFaecher();
+        for (const QString& k : kuerzel)
+            for (int r = 0; r < g->Zeilen(); ++r)
+                for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c)
+                    if (g->Kuerzel(r, c) == k)
+                        klick(g, r, c);
     }
 
     SeiteLaufbahn* seite = nullptr;
@@ -90,36 +102,36 @@ TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
     // German locale: the decimal comma.
     EXPECT_EQ(stunden(), (QStringList{u"103,0"_s, u"35,0"_s, u"34,0"_s, u"34,0"_s}));
     EXPECT_EQ(stundenOben(), ListenOben + 242 + 2);
-    const Stundenzeile& z = *seite->Stunden;
-    EXPECT_EQ(ort(z.StaticStunden), QRect(53, 518, 100, 24));
-    EXPECT_EQ(z.StaticStunden->text(), u"Stundenzahl"_s);
-    EXPECT_EQ(ort(z.EditStundenAlle), QRect(177 + b, 518, 80, 24));
+    const Stundenzeile& z = *seite->Stunden();
+    EXPECT_EQ(ort(z.StaticStunden()), QRect(53, 518, 100, 24));
+    EXPECT_EQ(z.StaticStunden()->text(), u"Stundenzahl"_s);
+    EXPECT_EQ(ort(z.EditStundenAlle()), QRect(177 + b, 518, 80, 24));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(ort(z.EditStunden[i]), QRect(260 + b + 80 * i, 518, 79, 24));
-        EXPECT_TRUE(z.EditStunden[i]->isReadOnly());
+        EXPECT_EQ(ort(z.EditStunden(i)), QRect(260 + b + 80 * i, 518, 79, 24));
+        EXPECT_TRUE(z.EditStunden(i)->isReadOnly());
     }
     // Task fields: D E F KU | GE SW | M BI CH.
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
-        EXPECT_EQ(ort(seite->LBSeparator->Separator[k]), QRect(39, ListenOben + 20 * unter[k], 460 + b, 2));
-    EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
+        EXPECT_EQ(ort(seite->LBSeparator()->Separator(k)), QRect(39, ListenOben + 20 * unter[k], 460 + b, 2));
+    EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
 }
 
 TEST_F(Laufbahn, KnoepfeUeberDemRaster) {
     betreten(4);
     const int b = fachspalteBreiter();
-    EXPECT_EQ(ort(seite->BevFach), QRect(39, 250, 160 + b, 22));
-    EXPECT_EQ(seite->BevFach->text(), u"Fach"_s);
-    EXPECT_EQ(ort(seite->Klausurbutton), QRect(199 + b, 250, 60, 22));
-    EXPECT_TRUE(seite->Klausurbutton->isCheckable());
+    EXPECT_EQ(ort(seite->BevFach()), QRect(39, 250, 160 + b, 22));
+    EXPECT_EQ(seite->BevFach()->text(), u"Fach"_s);
+    EXPECT_EQ(ort(seite->Klausurbutton()), QRect(199 + b, 250, 60, 22));
+    EXPECT_TRUE(seite->Klausurbutton()->isCheckable());
     const QStringList koepfe = {u"Eph.1"_s, u"Eph.2"_s, u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s};
     for (int n = 0; n < 6; ++n) {
-        EXPECT_EQ(ort(seite->BevHalbjahr[n]), QRect(259 + b + 40 * n, 250, 40, 22));
-        EXPECT_EQ(seite->BevHalbjahr[n]->text(), koepfe.at(n));
-        EXPECT_TRUE(seite->BevHalbjahr[n]->testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_EQ(ort(seite->BevHalbjahr(n)), QRect(259 + b + 40 * n, 250, 40, 22));
+        EXPECT_EQ(seite->BevHalbjahr(n)->text(), koepfe.at(n));
+        EXPECT_TRUE(seite->BevHalbjahr(n)->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
-    EXPECT_EQ(ort(seite->PruefungQualifikation), QRect(510 + b, 250, 300 - b, 400));
-    EXPECT_EQ(ort(seite->Text8), QRect(510 + b, 170, 300 - b, 70));
+    EXPECT_EQ(ort(seite->PruefungQualifikation()), QRect(510 + b, 250, 300 - b, 400));
+    EXPECT_EQ(ort(seite->Text8()), QRect(510 + b, 170, 300 - b, 70));
 }
 
 TEST_F(Laufbahn, EinKlickSchaltetDenKursAusUndWiederAnUndBehaeltSeineMarken) {
@@ -130,21 +142,21 @@ TEST_F(Laufbahn, EinKlickSchaltetDenKursAusUndWiederAnUndBehaeltSeineMarken) {
     EXPECT_TRUE(schueler().istGeaendert);
     // 32 and 35 hours: an average of 33.5 in the introductory phase.
     EXPECT_EQ(stunden(), (QStringList{u"101,5"_s, u"33,5"_s, u"34,0"_s, u"34,0"_s}));
-    const auto m = meldungen(seite->PruefungQualifikation);
+    const auto m = meldungen(seite->PruefungQualifikation());
     EXPECT_NE(std::find(m.begin(), m.end(), Meldung{StundenEF, Rot}), m.end());
 
     klickKurs(u"D"_s, 1);
     EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
     EXPECT_EQ(fach(u"D"_s)->KursZeigen(1)->Markierung.Ausgeben(), marken);
     EXPECT_EQ(stunden().at(1), u"35,0"_s);
-    EXPECT_TRUE(meldungen(seite->PruefungQualifikation).empty());
+    EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
 }
 
 TEST_F(Laufbahn, EinNichtErlaubtesHalbjahrWirdAbgelehntUndDochGeprueft) {
     // Literature only in the first year of the qualification phase.
     schueler().Laufbahn.FachdatenAnfuegen(schueler().Laufbahn.NeuesFach(u"LI"_s));
     betreten(4);
-    const auto vorher = meldungen(seite->PruefungQualifikation);
+    const auto vorher = meldungen(seite->PruefungQualifikation());
     // Behind the page's back: the panel shows it only if the refusal still refreshes.
     fach(u"D"_s)->KursAus(1);
     klickKurs(u"LI"_s, 1);
@@ -152,14 +164,14 @@ TEST_F(Laufbahn, EinNichtErlaubtesHalbjahrWirdAbgelehntUndDochGeprueft) {
               QStringList{u"Das Fach Literatur kann in diesem Halbjahr nicht gewählt werden."_s});
     EXPECT_FALSE(fach(u"LI"_s)->KursVorhanden(1));
     EXPECT_TRUE(schueler().istGeaendert);
-    EXPECT_NE(meldungen(seite->PruefungQualifikation), vorher);
+    EXPECT_NE(meldungen(seite->PruefungQualifikation()), vorher);
     EXPECT_EQ(stunden().at(1), u"33,5"_s);
 }
 
 TEST_F(Laufbahn, ImKlausurmodusSchaltetEinKlickDieKlausurDesKurses) {
     betreten(4);
-    QTest::mouseClick(seite->Klausurbutton, Qt::LeftButton);
-    ASSERT_TRUE(seite->Klausurbutton->isChecked());
+    QTest::mouseClick(seite->Klausurbutton(), Qt::LeftButton);
+    ASSERT_TRUE(seite->Klausurbutton()->isChecked());
     ASSERT_FALSE(fach(u"KU"_s)->KursZeigen(3)->IstMarkiert(5));
     klickKurs(u"KU"_s, 3);
     EXPECT_TRUE(fach(u"KU"_s)->KursZeigen(3)->IstMarkiert(5));
@@ -174,11 +186,44 @@ TEST_F(Laufbahn, ImKlausurmodusSchaltetEinKlickDieKlausurDesKurses) {
     EXPECT_FALSE(fach(u"CH"_s)->KursVorhanden(3));
     EXPECT_EQ(fach(u"CH"_s)->KursZeigen(3)->Markierung.Ausgeben(), vorher);
     EXPECT_TRUE(schueler().istGeaendert);
-    EXPECT_FALSE(meldungen(seite->PruefungQualifikation).empty());
+    EXPECT_FALSE(meldungen(seite->PruefungQualifikation()).empty());
     // Released, a click switches courses again.
-    QTest::mouseClick(seite->Klausurbutton, Qt::LeftButton);
+    QTest::mouseClick(seite->Klausurbutton(), Qt::LeftButton);
     klickKurs(u"CH"_s, 3);
     EXPECT_TRUE(fach(u"CH"_s)->KursVorhanden(3));
+}
+
+// The keys of the edit menu: Ctrl+Z takes the click back, Ctrl+Shift+Z and Ctrl+Y bring it again;
+// grid, hours and panel follow every step.
+TEST_F(Laufbahn, TastenNehmenDenKlickZurueckUndBringenIhnWieder) {
+    betreten(4);
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    QAction* zurueck = fenster->Menueleiste()->BearbeitenRueckgaengig();
+    QAction* wieder = fenster->Menueleiste()->BearbeitenWiederholen();
+    EXPECT_EQ(zurueck->text(), u"Rückgängig"_s);
+    EXPECT_FALSE(zurueck->isEnabled());
+    klickKurs(u"D"_s, 1);
+    EXPECT_EQ(zurueck->text(), u"Rückgängig: Deutsch in EF.1 abgewählt"_s);
+    const auto abgewaehlt = [&] {
+        EXPECT_FALSE(fach(u"D"_s)->KursVorhanden(1));
+        EXPECT_EQ(stunden().at(1), u"33,5"_s);
+        EXPECT_FALSE(meldungen(seite->PruefungQualifikation()).empty());
+    };
+    abgewaehlt();
+
+    for (const QKeyCombination wiederholen : {Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}) {
+        QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
+        EXPECT_EQ(stunden().at(1), u"35,0"_s);
+        EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
+        EXPECT_EQ(wieder->text(), u"Wiederholen: Deutsch in EF.1 abgewählt"_s);
+        EXPECT_EQ(zurueck->text(), u"Rückgängig"_s);
+
+        QTest::keyClick(fenster.get(), wiederholen.key(), wiederholen.keyboardModifiers());
+        abgewaehlt();
+        EXPECT_FALSE(wieder->isEnabled());
+    }
 }
 
 TEST_F(Laufbahn, DieFachspalteTutNichts) {
@@ -189,7 +234,7 @@ TEST_F(Laufbahn, DieFachspalteTutNichts) {
 }
 
 TEST_F(Laufbahn, OhneFaecherIstDieListeZweiHochUndDieStundenStehenDarunter) {
-    schueler().Laufbahn.AlleFachdatenLoeschen();
+    alleFaecherAbwaehlen();
     betreten(4);
     EXPECT_EQ(liste->Zeilen(), 0);
     EXPECT_EQ(ort(liste).height(), 2);
@@ -204,31 +249,26 @@ TEST_F(Laufbahn, DiePaletteStehtNebenDemFachknopfUndRichtetSichNachIhrenZeilen) 
         EXPECT_FALSE(p.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(p.pos(), fenster->geometry().topLeft() + QPoint(39 + 160 + fachspalteBreiter(), 0));
         // 52 subjects of the upper school: six rows.
-        EXPECT_EQ(p.ListBoxFaecher->Zeilen(), 6);
-        EXPECT_EQ(p.ListBoxFaecher->geometry(), QRect(0, 0, 360, 122));
-        EXPECT_EQ(p.UebernahmeButton->geometry(), QRect(240, 132, 100, 20));
-        EXPECT_EQ(p.AbbrechenButton->geometry(), QRect(13, 132, 100, 20));
+        EXPECT_EQ(p.ListBoxFaecher()->Zeilen(), 6);
+        EXPECT_EQ(p.ListBoxFaecher()->geometry(), QRect(0, 0, 360, 122));
+        EXPECT_EQ(p.UebernahmeButton()->geometry(), QRect(240, 132, 100, 20));
+        EXPECT_EQ(p.AbbrechenButton()->geometry(), QRect(13, 132, 100, 20));
         EXPECT_EQ(p.size(), QSize(360, 162));
-        EXPECT_TRUE(p.UebernahmeButton->isDefault());
-        EXPECT_EQ(p.ListBoxFaecher->AuswahlMenge.Anzahl(), 12);
-        QTest::mouseClick(p.UebernahmeButton, Qt::LeftButton);
+        EXPECT_TRUE(p.UebernahmeButton()->isDefault());
+        EXPECT_EQ(p.ListBoxFaecher()->AuswahlMenge.Anzahl(), 12);
+        QTest::mouseClick(p.UebernahmeButton(), Qt::LeftButton);
     });
 }
 
-TEST_F(Laufbahn, AbbrechenBehaeltDieAenderungenDerPaletteUndDasRasterBautSichNeu) {
+TEST_F(Laufbahn, DieKlicksDerPaletteWirkenSofortUndOkBehaeltSieAlsEinenSchritt) {
     betreten(4);
     const int obenVorher = stundenOben();
     palette([&](FaecherPalette& p) {
-        AuswahlListbox* g = p.ListBoxFaecher;
-        for (const QString& k : {u"LI"_s, u"PA"_s, u"PH"_s, u"CH"_s}) {
-            for (int r = 0; r < g->Zeilen(); ++r)
-                for (int c = 0; c < AuswahlListbox::SpaltenZahl; ++c)
-                    if (g->Kuerzel(r, c) == k)
-                        klick(g, r, c);
-        }
-        // The career changes at every click, before the palette closes.
+        paletteKlicken(p, {u"LI"_s, u"PA"_s, u"PH"_s, u"CH"_s});
+        // The career and the grid behind the palette change at every click.
         EXPECT_NE(fach(u"LI"_s), nullptr);
-        QTest::mouseClick(p.AbbrechenButton, Qt::LeftButton);
+        EXPECT_EQ(liste->Zeilen(), 14);
+        QTest::mouseClick(p.UebernahmeButton(), Qt::LeftButton);
     });
     EXPECT_EQ(fach(u"CH"_s), nullptr);
     ASSERT_NE(fach(u"LI"_s), nullptr);
@@ -238,6 +278,24 @@ TEST_F(Laufbahn, AbbrechenBehaeltDieAenderungenDerPaletteUndDasRasterBautSichNeu
     EXPECT_EQ(liste->Zeilen(), 14);
     EXPECT_EQ(stundenOben(), obenVorher + 40);
     EXPECT_TRUE(schueler().istGeaendert);
+    EXPECT_EQ(fenster->Menueleiste()->BearbeitenRueckgaengig()->text(), u"Rückgängig: Fächerauswahl"_s);
+}
+
+TEST_F(Laufbahn, AbbrechenNimmtJedenKlickDerPaletteZurueck) {
+    betreten(4);
+    const QByteArray vorher = Abbild(schueler());
+    const int obenVorher = stundenOben();
+    palette([&](FaecherPalette& p) {
+        paletteKlicken(p, {u"LI"_s, u"PA"_s, u"CH"_s});
+        EXPECT_EQ(fach(u"CH"_s), nullptr);
+        QTest::mouseClick(p.AbbrechenButton(), Qt::LeftButton);
+    });
+    EXPECT_EQ(Abbild(schueler()), vorher);
+    EXPECT_FALSE(schueler().istGeaendert);
+    EXPECT_EQ(liste->Zeilen(), 12);
+    EXPECT_EQ(stundenOben(), obenVorher);
+    EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
+    EXPECT_FALSE(fenster->Menueleiste()->BearbeitenRueckgaengig()->isEnabled());
 }
 
 TEST_F(Laufbahn, DreiFaecherMehrSchiebenDieStundenzeile60PixelNachUnten) {

@@ -29,7 +29,7 @@ protected:
     }
 
     QPoint Zeile(int i) const {
-        return fenster->Liste->visualRect(fenster->Liste->model()->index(i, 0)).center();
+        return fenster->Liste()->visualRect(fenster->Liste()->model()->index(i, 0)).center();
     }
 
     SkriptDialoge dialoge;
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(Auswahl, ZeigtDieSchuelerInDateireihenfolge) {
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Ich bin ..."));
-    QTableWidget* liste = fenster->Liste;
+    QTableWidget* liste = fenster->Liste();
     ASSERT_EQ(liste->rowCount(), 3);
     EXPECT_EQ(liste->item(0, 0)->text(), QStringLiteral("Zander, Vorname 0"));
     EXPECT_EQ(liste->item(1, 0)->text(), QStringLiteral("Albers, Vorname 1"));
@@ -52,9 +52,9 @@ TEST_F(Auswahl, ZeigtDieSchuelerInDateireihenfolge) {
     EXPECT_EQ(liste->rowHeight(0), 16);
     EXPECT_EQ(liste->font().family(), QStringLiteral("Arial"));
     EXPECT_EQ(liste->font().pixelSize(), 12);
-    EXPECT_EQ(fenster->NeuButton->text(), QStringLiteral("Neuer Schüler"));
-    EXPECT_EQ(fenster->WeiterButton->text(), QStringLiteral("Weiter"));
-    EXPECT_TRUE(fenster->WeiterButton->isDefault());
+    EXPECT_EQ(fenster->NeuButton()->text(), QStringLiteral("Neuer Schüler"));
+    EXPECT_EQ(fenster->WeiterButton()->text(), QStringLiteral("Weiter"));
+    EXPECT_TRUE(fenster->WeiterButton()->isDefault());
     EXPECT_EQ(fenster->minimumWidth(), 370);
     EXPECT_EQ(fenster->maximumWidth(), 370);
     EXPECT_FALSE(fenster->windowFlags() & Qt::WindowCloseButtonHint);
@@ -64,15 +64,15 @@ TEST_F(Auswahl, DieKnoepfeBleibenBeimVergroessernUnten) {
     const int flaeche = fenster->centralWidget()->height();
     EXPECT_EQ(fenster->centralWidget()->width(), 370);
     EXPECT_EQ(flaeche, 720);
-    EXPECT_EQ(fenster->WeiterButton->geometry(), QRect(230, 680, 120, 22));
-    EXPECT_EQ(fenster->NeuButton->geometry(), QRect(20, 680, 120, 22));
-    EXPECT_EQ(fenster->Liste->geometry(), QRect(0, 0, 370, 672));
+    EXPECT_EQ(fenster->WeiterButton()->geometry(), QRect(230, 680, 120, 22));
+    EXPECT_EQ(fenster->NeuButton()->geometry(), QRect(20, 680, 120, 22));
+    EXPECT_EQ(fenster->Liste()->geometry(), QRect(0, 0, 370, 672));
 
     fenster->resize(370, fenster->height() - 300);
     QTRY_COMPARE(fenster->centralWidget()->height(), 420);
-    EXPECT_EQ(fenster->WeiterButton->y(), 380);
-    EXPECT_EQ(fenster->NeuButton->y(), 380);
-    EXPECT_EQ(fenster->Liste->height(), 372);
+    EXPECT_EQ(fenster->WeiterButton()->y(), 380);
+    EXPECT_EQ(fenster->NeuButton()->y(), 380);
+    EXPECT_EQ(fenster->Liste()->height(), 372);
 }
 
 enum class Weg { Weiter, Doppelklick, Return };
@@ -82,22 +82,22 @@ protected:
     void Waehlen() {
         switch (GetParam()) {
         case Weg::Weiter:
-            QTest::mouseClick(fenster->WeiterButton, Qt::LeftButton);
+            QTest::mouseClick(fenster->WeiterButton(), Qt::LeftButton);
             break;
         case Weg::Doppelklick:
-            QTest::mouseDClick(fenster->Liste->viewport(), Qt::LeftButton, {},
-                               Zeile(fenster->Liste->currentRow()));
+            QTest::mouseDClick(fenster->Liste()->viewport(), Qt::LeftButton, {},
+                               Zeile(fenster->Liste()->currentRow()));
             break;
         case Weg::Return:
-            QTest::keyClick(fenster->Liste, Qt::Key_Return);
+            QTest::keyClick(fenster->Liste(), Qt::Key_Return);
             break;
         }
     }
 };
 
 TEST_P(AuswahlWeg, UebergibtDenGewaehltenSchuelerDerListe) {
-    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {}, Zeile(1));
-    ASSERT_EQ(fenster->Liste->currentRow(), 1);
+    QTest::mouseClick(fenster->Liste()->viewport(), Qt::LeftButton, {}, Zeile(1));
+    ASSERT_EQ(fenster->Liste()->currentRow(), 1);
     Waehlen();
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_EQ(weiter, 1);
@@ -110,7 +110,7 @@ TEST_P(AuswahlWeg, UebergibtDenGewaehltenSchuelerDerListe) {
 TEST_P(AuswahlWeg, OhneAuswahlKommtDieBitteUndDasFensterBleibt) {
     // Below the last row: a double click that hits no student.
     if (GetParam() == Weg::Doppelklick)
-        QTest::mouseDClick(fenster->Liste->viewport(), Qt::LeftButton, {}, QPoint(50, 200));
+        QTest::mouseDClick(fenster->Liste()->viewport(), Qt::LeftButton, {}, QPoint(50, 200));
     else
         Waehlen();
     EXPECT_EQ(dialoge.Warnungen(), QStringList{BitteWaehlen});
@@ -133,8 +133,8 @@ INSTANTIATE_TEST_SUITE_P(Wege, AuswahlWeg, testing::Values(Weg::Weiter, Weg::Dop
                          });
 
 TEST_F(Auswahl, NeuerSchuelerIstNeuUndNichtInDerListe) {
-    QTest::mouseClick(fenster->Liste->viewport(), Qt::LeftButton, {}, Zeile(0));
-    QTest::mouseClick(fenster->NeuButton, Qt::LeftButton);
+    QTest::mouseClick(fenster->Liste()->viewport(), Qt::LeftButton, {}, Zeile(0));
+    QTest::mouseClick(fenster->NeuButton(), Qt::LeftButton);
     EXPECT_EQ(weiter, 1);
     ASSERT_NE(Daten::derSchueler, nullptr);
     const Schueler& s = *Daten::derSchueler;
@@ -154,10 +154,10 @@ TEST_F(Auswahl, EineLeereListeErlaubtNurEinenNeuenSchueler) {
     delete fenster.data();
     uifixture::aufraeumen();
     Oeffnen({});
-    EXPECT_EQ(fenster->Liste->rowCount(), 0);
-    QTest::mouseClick(fenster->WeiterButton, Qt::LeftButton);
+    EXPECT_EQ(fenster->Liste()->rowCount(), 0);
+    QTest::mouseClick(fenster->WeiterButton(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(), QStringList{BitteWaehlen});
-    QTest::mouseClick(fenster->NeuButton, Qt::LeftButton);
+    QTest::mouseClick(fenster->NeuButton(), Qt::LeftButton);
     EXPECT_EQ(weiter, 1);
     EXPECT_TRUE(Daten::derSchueler->Neu);
 }

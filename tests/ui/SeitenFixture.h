@@ -1,7 +1,9 @@
 #pragma once
 
 #include "config/Daten.h"
+#include "output/CurlMailversand.h"
 #include "regulation/APODatei.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "support/Spaltenbreiten.h"
 #include "ui/SkriptDialoge.h"
@@ -42,7 +44,12 @@ protected:
             << "Die Demo-Konfiguration fehlt: " << VORKA_DEMO_EINZEL;
         ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
         Daten::Laden();
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler);
+        Oeffnen();
+    }
+
+    // The wizard for the student and the catalogue as they are now.
+    void Oeffnen() {
+        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
@@ -56,11 +63,17 @@ protected:
     const APODatei& katalog() const { return *Daten::APODaten; }
     FachDaten* fach(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdaten(kuerzel); }
 
+    // Every subject leaves the career, as when the student clears the subject palette.
+    void alleFaecherAbwaehlen() {
+        fenster->Sitzung().FaecherUebernehmen(fenster->Sitzung().AlleFaecher(), Menge());
+        ASSERT_EQ(schueler().Laufbahn.FachdatenMax(), -1);
+    }
+
     // Enters a page by clicking its tab, as the student does.
     void betreten(int seite) {
-        QTabBar* reiter = fenster->Phasen->tabBar();
+        QTabBar* reiter = fenster->Phasen()->tabBar();
         QTest::mouseClick(reiter, Qt::LeftButton, {}, reiter->tabRect(seite).center());
-        ASSERT_EQ(fenster->Phasen->currentIndex(), seite);
+        ASSERT_EQ(fenster->Phasen()->currentIndex(), seite);
     }
 
     // The panel's messages as the student reads them, with their colours, gaps left out.
@@ -91,5 +104,6 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };

@@ -1,4 +1,5 @@
 #include "ui/shell/Startablauf.h"
+#include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/shell/FileTypes.h"
@@ -57,7 +58,7 @@ TEST_F(Start, DieDateiNebenDemProgrammOeffnetImEinzelmodusDenAssistenten) {
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_TRUE(dialoge.dateidialoge.empty());
     ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
-    EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->DerSchueler(), Daten::derSchueler);
+    EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->Sitzung().DerSchueler(), Daten::derSchueler);
     EXPECT_EQ(Daten::DatenFolder,
               QFileInfo(ordner.filePath(QStringLiteral("VORKAlite.vkl"))).absoluteFilePath());
     EXPECT_FALSE(selectionOffen());
@@ -213,7 +214,7 @@ TEST_F(Start, ImLaufendenProgrammBleibtDasNaechsteFensterOffen) {
                       for (QWidget* w : QApplication::topLevelWidgets())
                           if (auto* auswahl = qobject_cast<Schuelerauswahl*>(w);
                               auswahl && auswahl->isVisible())
-                              auswahl->NeuButton->click();
+                              auswahl->NeuButton()->click();
                   });
               }),
               -1);

@@ -3,8 +3,11 @@
 #include <QMenuBar>
 #include <functional>
 
+class QUndoStack;
+
 // The menu bar "Ablage" of every window. "Über VORKA lite..." always works; printing waits for a
 // window that can print, and quitting ends the program unless a window takes the command over.
+// A window that edits a choice adds the menu "Bearbeiten" with undo and redo.
 class Menue final : public QMenuBar {
     Q_OBJECT
 
@@ -13,8 +16,20 @@ public:
 
     void DruckenUebernehmen(std::function<void()> handler);
     void BeendenUebernehmen(std::function<void()> handler);
+    // "Rückgängig" and "Wiederholen", named after the step they take back or bring again.
+    void VerlaufUebernehmen(const QUndoStack& verlauf, std::function<void()> rueckgaengig,
+                            std::function<void()> wiederholen);
 
-    QAction* AblageUeberVORKA;
-    QAction* AblageDrucken;
-    QAction* AblageBeenden;
+    QAction* AblageUeberVORKA() const { return zAblageUeberVORKA; }
+    QAction* AblageDrucken() const { return zAblageDrucken; }
+    QAction* AblageBeenden() const { return zAblageBeenden; }
+    QAction* BearbeitenRueckgaengig() const { return zBearbeitenRueckgaengig; }
+    QAction* BearbeitenWiederholen() const { return zBearbeitenWiederholen; }
+
+private:
+    QAction* zAblageUeberVORKA;
+    QAction* zAblageDrucken;
+    QAction* zAblageBeenden;
+    QAction* zBearbeitenRueckgaengig = nullptr;
+    QAction* zBearbeitenWiederholen = nullptr;
 };

@@ -40,37 +40,37 @@ Schuelerauswahl::Schuelerauswahl(std::function<void()> weiter)
     auto* flaeche = new QWidget(this);
     setCentralWidget(flaeche);
 
-    Liste = new QTableWidget(0, 3, flaeche);
-    Liste->setObjectName(u"Liste"_s);
-    Liste->setGeometry(0, 0, Breite, 672);
-    Liste->setFont(Schriften::Arial(12));
-    Liste->horizontalHeader()->hide();
-    Liste->verticalHeader()->hide();
-    Liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Liste->verticalHeader()->setMinimumSectionSize(ZeilenHoehe);
-    Liste->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
-    Liste->setColumnWidth(0, Breite);
+    zListe = new QTableWidget(0, 3, flaeche);
+    zListe->setObjectName(u"Liste"_s);
+    zListe->setGeometry(0, 0, Breite, 672);
+    zListe->setFont(Schriften::Arial(12));
+    zListe->horizontalHeader()->hide();
+    zListe->verticalHeader()->hide();
+    zListe->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    zListe->verticalHeader()->setMinimumSectionSize(ZeilenHoehe);
+    zListe->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
+    zListe->setColumnWidth(0, Breite);
     // Identifier and regulation version ride along unseen.
-    Liste->setColumnHidden(1, true);
-    Liste->setColumnHidden(2, true);
-    Liste->setShowGrid(false);
-    Liste->setSelectionMode(QAbstractItemView::SingleSelection);
-    Liste->setSelectionBehavior(QAbstractItemView::SelectRows);
-    Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Liste->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Liste->viewport()->installEventFilter(this);
+    zListe->setColumnHidden(1, true);
+    zListe->setColumnHidden(2, true);
+    zListe->setShowGrid(false);
+    zListe->setSelectionMode(QAbstractItemView::SingleSelection);
+    zListe->setSelectionBehavior(QAbstractItemView::SelectRows);
+    zListe->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    zListe->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    zListe->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    zListe->viewport()->installEventFilter(this);
 
-    NeuButton = new QPushButton(u"Neuer Schüler"_s, flaeche);
-    NeuButton->setObjectName(u"NeuButton"_s);
-    NeuButton->setGeometry(20, 680, 120, 22);
-    connect(NeuButton, &QPushButton::clicked, this, &Schuelerauswahl::NeuerSchueler);
+    zNeuButton = new QPushButton(u"Neuer Schüler"_s, flaeche);
+    zNeuButton->setObjectName(u"NeuButton"_s);
+    zNeuButton->setGeometry(20, 680, 120, 22);
+    connect(zNeuButton, &QPushButton::clicked, this, &Schuelerauswahl::NeuerSchueler);
 
-    WeiterButton = new QPushButton(u"Weiter"_s, flaeche);
-    WeiterButton->setObjectName(u"WeiterButton"_s);
-    WeiterButton->setGeometry(230, 681, 120, 22);
-    WeiterButton->setDefault(true);
-    connect(WeiterButton, &QPushButton::clicked, this, &Schuelerauswahl::Weiter);
+    zWeiterButton = new QPushButton(u"Weiter"_s, flaeche);
+    zWeiterButton->setObjectName(u"WeiterButton"_s);
+    zWeiterButton->setGeometry(230, 681, 120, 22);
+    zWeiterButton->setDefault(true);
+    connect(zWeiterButton, &QPushButton::clicked, this, &Schuelerauswahl::Weiter);
     // A main window has no default button of its own; Return is bound here instead.
     for (const int taste : {Qt::Key_Return, Qt::Key_Enter})
         connect(new QShortcut(QKeySequence(taste), this), &QShortcut::activated, this,
@@ -88,25 +88,25 @@ Schuelerauswahl::Schuelerauswahl(std::function<void()> weiter)
 void Schuelerauswahl::ListeFuellen() {
     const Schuelerliste* liste = Daten::dieSchuelerliste.get();
     const int max = liste ? liste->Max() : -1;
-    Liste->setRowCount(max + 1);
+    zListe->setRowCount(max + 1);
     for (int i = 0; i <= max; ++i) {
         const Schueler* s = liste->Zeigen(i);
-        Liste->setItem(i, 0, new QTableWidgetItem(s->Basis.Name + u", "_s + s->Basis.Vorname));
-        Liste->setItem(i, 1, new QTableWidgetItem(s->GUID));
-        Liste->setItem(i, 2, new QTableWidgetItem(QString::number(s->Basis.APOVersion)));
+        zListe->setItem(i, 0, new QTableWidgetItem(s->Basis.Name + u", "_s + s->Basis.Vorname));
+        zListe->setItem(i, 1, new QTableWidgetItem(s->GUID));
+        zListe->setItem(i, 2, new QTableWidgetItem(QString::number(s->Basis.APOVersion)));
     }
 }
 
 void Schuelerauswahl::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     const int hoehe = centralWidget()->height();
-    Liste->setGeometry(0, 0, Breite, hoehe - (Hoehe - 672));
-    NeuButton->move(NeuButton->x(), hoehe - 40);
-    WeiterButton->move(WeiterButton->x(), hoehe - 40);
+    zListe->setGeometry(0, 0, Breite, hoehe - (Hoehe - 672));
+    zNeuButton->move(zNeuButton->x(), hoehe - 40);
+    zWeiterButton->move(zWeiterButton->x(), hoehe - 40);
 }
 
 bool Schuelerauswahl::eventFilter(QObject* objekt, QEvent* event) {
-    if (objekt == Liste->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    if (objekt == zListe->viewport() && event->type() == QEvent::MouseButtonDblClick) {
         Weiter();
         return true;
     }
@@ -114,7 +114,7 @@ bool Schuelerauswahl::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 void Schuelerauswahl::Weiter() {
-    const QList<QTableWidgetItem*> gewaehlt = Liste->selectedItems();
+    const QList<QTableWidgetItem*> gewaehlt = zListe->selectedItems();
     if (gewaehlt.isEmpty()) {
         Modales::Warnung(u"Bitte wähle deinen Namen aus."_s);
         return;

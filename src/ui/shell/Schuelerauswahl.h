@@ -14,9 +14,9 @@ class Schuelerauswahl final : public QMainWindow {
 public:
     explicit Schuelerauswahl(std::function<void()> weiter);
 
-    QTableWidget* Liste;
-    QPushButton* NeuButton;
-    QPushButton* WeiterButton;
+    QTableWidget* Liste() const { return zListe; }
+    QPushButton* NeuButton() const { return zNeuButton; }
+    QPushButton* WeiterButton() const { return zWeiterButton; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -29,4 +29,7 @@ private:
     void Uebergeben();
 
     std::function<void()> zWeiter;
+    QTableWidget* zListe;
+    QPushButton* zNeuButton;
+    QPushButton* zWeiterButton;
 };

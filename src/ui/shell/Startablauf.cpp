@@ -2,6 +2,7 @@
 
 #include "config/Daten.h"
 #include "core/BinaryStream.h"
+#include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
 #include "ui/shell/FileTypes.h"
@@ -116,7 +117,10 @@ Ergebnis Startablauf::NaechstesFenster() const {
 
 Ergebnis Startablauf::AssistentOeffnen() {
     try {
-        auto* assistent = new Assistentneu(*Daten::derSchueler);
+        auto versand = std::make_unique<CurlMailversand>();
+        auto* assistent = new Assistentneu(*Daten::derSchueler, *versand);
+        // The sender lives as long as the window it sends for.
+        versand.release()->setParent(assistent);
         assistent->show();
         return Ergebnis::Geoeffnet;
     } catch (const Konfigurationsfehler& e) {

@@ -1,13 +1,11 @@
 #include "ui/wizard/Assistentneu.h"
 
 #include "config/Daten.h"
-#include "regulation/APOGost.h"
-#include "rules/Aktualisieren.h"
-#include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
-#include "rules/Rasterspeicher.h"
+#include "session/Abgabe.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Menue.h"
+#include "ui/shell/ModaleRueckfragen.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/SeiteAbiturfaecher.h"
@@ -29,32 +27,24 @@ namespace {
 
 constexpr int SeiteAbschlussIndex = 5;
 
-const APOGost& version(const Schueler& s) {
-    if (!s.AktuelleAPO())
-        throw Konfigurationsfehler(
-            u"Die APO-Version %1 des Schülers fehlt in der Konfigurationsdatei."_s.arg(s.Basis.APOVersion));
-    return *s.AktuelleAPO();
-}
-
 } // namespace
 
-Assistentneu::Assistentneu(Schueler& schueler)
+Assistentneu::Assistentneu(Schueler& schueler, Mailversand& versand)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint),
-      zSchueler(schueler) {
-    const APOGost& apo = version(zSchueler);
-    zRasterspeicher = std::make_unique<Rasterspeicher>(apo);
+      zSitzung(new Wahlsitzung(schueler, Daten::sprachenKorrekt, this)),
+      zRueckfragen(std::make_unique<ModaleRueckfragen>()),
+      zAbgabe(new Abgabe(*zSitzung, versand, *zRueckfragen, this)) {
     FensterBauen();
     Zentrieren();
-    AlleFaecher = apo.ErlaubteFaecherOberstufe();
-    PrueflistenBauen();
     TitelSetzen();
-    Abschluss->TexteSetzen(false);
+    zAbschluss->TexteSetzen(false);
     if (BasisEinstellungen::MehrfachNutzung)
-        Abschluss->GemeinsameNutzung();
-    Basisdaten->Vorbereiten();
-    connect(Basisdaten, &SeiteBasisdaten::NameGeaendert, this, &Assistentneu::TitelSetzen);
-    connect(Phasen, &QTabWidget::currentChanged, this, &Assistentneu::Phasen_Change);
+        zAbschluss->GemeinsameNutzung();
+    zBasisdaten->Vorbereiten();
+    connect(zSitzung, &Wahlsitzung::Geaendert, this, &Assistentneu::Geaendert);
+    connect(zSitzung, &Wahlsitzung::Mitteilung, this, [](const QString& text) { Modales::Warnung(text); });
+    connect(zPhasen, &QTabWidget::currentChanged, this, &Assistentneu::Phasen_Change);
 }
 
 Assistentneu::~Assistentneu() = default;
@@ -62,33 +52,35 @@ Assistentneu::~Assistentneu() = default;
 void Assistentneu::FensterBauen() {
     setObjectName(u"Assistentneu"_s);
     setWindowTitle(u"Namenlos"_s);
-    Menueleiste = new Menue(this);
-    Menueleiste->BeendenUebernehmen([this] { Beenden(); });
-    Menueleiste->DruckenUebernehmen([this] { Abschluss->Drucken(); });
-    setMenuBar(Menueleiste);
+    zMenueleiste = new Menue(this);
+    zMenueleiste->BeendenUebernehmen([this] { Beenden(); });
+    zMenueleiste->DruckenUebernehmen([this] { zAbgabe->Drucken(); });
+    zMenueleiste->VerlaufUebernehmen(
+        zSitzung->Verlauf(), [this] { zSitzung->Rueckgaengig(); }, [this] { zSitzung->Wiederholen(); });
+    setMenuBar(zMenueleiste);
 
     auto* flaeche = new QWidget(this);
     flaeche->setFixedSize(Breite, Hoehe);
     setCentralWidget(flaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Phasen = new QTabWidget(flaeche);
-    Phasen->setObjectName(u"Phasen"_s);
-    Phasen->setGeometry(20, 12, 807, 656);
-    Phasen->setFont(Schriften::System());
-    Basisdaten = new SeiteBasisdaten(*this, zSchueler);
-    Faecherwahl = new SeiteFaecherwahl(*this);
-    Klausuren = new SeiteKlausuren(*this);
-    Abiturfaecher = new SeiteAbiturfaecher(*this);
-    Laufbahn = new SeiteLaufbahn(*this);
-    Abschluss = new SeiteAbschluss(*this, zSchueler);
-    Phasen->addTab(Basisdaten, u"Basisdaten"_s);
-    Phasen->addTab(Faecherwahl, u"Fächerwahl"_s);
-    Phasen->addTab(Klausuren, u"Klausuren"_s);
-    Phasen->addTab(Abiturfaecher, u"Abiturfächer"_s);
-    Phasen->addTab(Laufbahn, u"Laufbahn"_s);
-    Phasen->addTab(Abschluss, u"Abschluss"_s);
-    Phasen->setCurrentIndex(0);
+    zPhasen = new QTabWidget(flaeche);
+    zPhasen->setObjectName(u"Phasen"_s);
+    zPhasen->setGeometry(20, 12, 807, 656);
+    zPhasen->setFont(Schriften::System());
+    zBasisdaten = new SeiteBasisdaten(*flaeche, *zSitzung);
+    zFaecherwahl = new SeiteFaecherwahl(*flaeche, *zSitzung);
+    zKlausuren = new SeiteKlausuren(*flaeche, *zSitzung);
+    zAbiturfaecher = new SeiteAbiturfaecher(*flaeche, *zSitzung);
+    zLaufbahn = new SeiteLaufbahn(*flaeche, *zSitzung);
+    zAbschluss = new SeiteAbschluss(*flaeche, *zSitzung, *zAbgabe);
+    zPhasen->addTab(zBasisdaten, u"Basisdaten"_s);
+    zPhasen->addTab(zFaecherwahl, u"Fächerwahl"_s);
+    zPhasen->addTab(zKlausuren, u"Klausuren"_s);
+    zPhasen->addTab(zAbiturfaecher, u"Abiturfächer"_s);
+    zPhasen->addTab(zLaufbahn, u"Laufbahn"_s);
+    zPhasen->addTab(zAbschluss, u"Abschluss"_s);
+    zPhasen->setCurrentIndex(0);
 }
 
 void Assistentneu::Zentrieren() {
@@ -98,32 +90,26 @@ void Assistentneu::Zentrieren() {
          schirm.y() + static_cast<int>(schirm.height() / 2.0 - groesse.height() / 2.0));
 }
 
-void Assistentneu::PrueflistenBauen() {
-    const APOGost& apo = *zSchueler.AktuelleAPO();
-    zFachPruefliste = Hauptliste(apo, 310);
-    zKlausurPruefliste = Hauptliste(apo, 311);
-    zQualifikationPruefliste = Hauptliste(apo, 55);
-    zAbiturPruefliste = Hauptliste(apo, 56);
+void Assistentneu::TitelSetzen() {
+    const auto& basis = zSitzung->DerSchueler().Basis;
+    setWindowTitle(u" Wahl-Assistent für "_s + basis.Vorname + u" "_s + basis.Name);
 }
 
-void Assistentneu::TitelSetzen() {
-    setWindowTitle(u" Wahl-Assistent für "_s + zSchueler.Basis.Vorname + u" "_s + zSchueler.Basis.Name);
+void Assistentneu::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.namen)
+        TitelSetzen();
 }
 
 void Assistentneu::Phasen_Change(int index) {
-    static_cast<Seite*>(Phasen->widget(index))->Betreten();
-}
-
-std::vector<Pruefmeldung> Assistentneu::Pruefen(const Pruefliste& laufliste) {
-    return Aktualisieren(zSchueler, laufliste, zRasterspeicher.get());
+    static_cast<Seite*>(zPhasen->widget(index))->Betreten();
 }
 
 void Assistentneu::Beenden() {
-    if (zSchueler.istGeaendert &&
+    if (zSitzung->Ungesichert() &&
         !Modales::JaNein(QString(), u"Soll das Programm wirklich beendet werden?"_s,
                          u"Die Daten wurden noch nicht gesichert!"_s, Vorgabe::Nein)) {
-        if (Phasen->currentIndex() < SeiteAbschlussIndex)
-            Phasen->setCurrentIndex(SeiteAbschlussIndex);
+        if (zPhasen->currentIndex() < SeiteAbschlussIndex)
+            zPhasen->setCurrentIndex(SeiteAbschlussIndex);
         return;
     }
     QCoreApplication::exit(0);

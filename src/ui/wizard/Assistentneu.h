@@ -1,28 +1,27 @@
 #pragma once
 
-#include "core/Menge.h"
-
 #include <QMainWindow>
 #include <memory>
-#include <vector>
 
+class Abgabe;
+class Mailversand;
 class Menue;
-class Pruefliste;
-struct Pruefmeldung;
-class Rasterspeicher;
+class ModaleRueckfragen;
 class QTabWidget;
 class Schueler;
-class Seite;
 class SeiteAbiturfaecher;
 class SeiteAbschluss;
 class SeiteBasisdaten;
 class SeiteFaecherwahl;
 class SeiteKlausuren;
 class SeiteLaufbahn;
+class Wahlsitzung;
+struct Aenderung;
 
-// The wizard: six pages on which the student edits their own record in place, in any order.
-// Throws Konfigurationsfehler when the student's regulation version is missing or its check lists
-// cannot be built.
+// The wizard: six pages on which the student edits their choice, in any order. Every edit goes
+// through the window's session, which the pages follow; undo and redo are in the menu. Mails go
+// out through the sender the window is given. Throws Konfigurationsfehler when the student's
+// regulation version is missing or its rules cannot work for the student.
 class Assistentneu final : public QMainWindow {
     Q_OBJECT
 
@@ -30,31 +29,21 @@ public:
     static constexpr int Breite = 847;
     static constexpr int Hoehe = 688;
 
-    explicit Assistentneu(Schueler& schueler);
+    Assistentneu(Schueler& schueler, Mailversand& versand);
     ~Assistentneu() override;
 
-    Schueler& DerSchueler() const { return zSchueler; }
+    Wahlsitzung& Sitzung() { return *zSitzung; }
     // The quit command: asks first while there are unsaved changes.
     void Beenden();
-    // The messages of one check panel's run list for the student's current choice.
-    std::vector<Pruefmeldung> Pruefen(const Pruefliste& laufliste);
 
-    QTabWidget* Phasen;
-    Menue* Menueleiste;
-    SeiteBasisdaten* Basisdaten;
-    SeiteFaecherwahl* Faecherwahl;
-    SeiteKlausuren* Klausuren;
-    SeiteAbiturfaecher* Abiturfaecher;
-    SeiteLaufbahn* Laufbahn;
-    SeiteAbschluss* Abschluss;
-
-    // The subjects of upper secondary school that the student's regulation version allows.
-    Menge AlleFaecher;
-    // The run lists of the four pages with checks, built once for the student's version.
-    std::unique_ptr<Pruefliste> zFachPruefliste;
-    std::unique_ptr<Pruefliste> zKlausurPruefliste;
-    std::unique_ptr<Pruefliste> zQualifikationPruefliste;
-    std::unique_ptr<Pruefliste> zAbiturPruefliste;
+    QTabWidget* Phasen() const { return zPhasen; }
+    Menue* Menueleiste() const { return zMenueleiste; }
+    SeiteBasisdaten* Basisdaten() const { return zBasisdaten; }
+    SeiteFaecherwahl* Faecherwahl() const { return zFaecherwahl; }
+    SeiteKlausuren* Klausuren() const { return zKlausuren; }
+    SeiteAbiturfaecher* Abiturfaecher() const { return zAbiturfaecher; }
+    SeiteLaufbahn* Laufbahn() const { return zLaufbahn; }
+    SeiteAbschluss* Abschluss() const { return zAbschluss; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,11 +51,19 @@ protected:
 private:
     void FensterBauen();
     void Zentrieren();
-    void PrueflistenBauen();
     void TitelSetzen();
+    void Geaendert(const Aenderung& aenderung);
     void Phasen_Change(int index);
 
-    Schueler& zSchueler;
-    // The course grids of the version's rule texts, decoded once for all panels and clicks.
-    std::unique_ptr<Rasterspeicher> zRasterspeicher;
+    Wahlsitzung* zSitzung;
+    std::unique_ptr<ModaleRueckfragen> zRueckfragen;
+    Abgabe* zAbgabe;
+    QTabWidget* zPhasen;
+    Menue* zMenueleiste;
+    SeiteBasisdaten* zBasisdaten;
+    SeiteFaecherwahl* zFaecherwahl;
+    SeiteKlausuren* zKlausuren;
+    SeiteAbiturfaecher* zAbiturfaecher;
+    SeiteLaufbahn* zLaufbahn;
+    SeiteAbschluss* zAbschluss;
 };

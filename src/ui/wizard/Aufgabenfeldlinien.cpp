@@ -13,7 +13,7 @@ constexpr int Hoehe = 2;
 
 Aufgabenfeldlinien::Aufgabenfeldlinien(Seite& seite, int links, int breite)
     : QObject(&seite), zSeite(seite), zLinks(links), zBreite(breite) {
-    for (QFrame*& linie : Separator) {
+    for (QFrame*& linie : zSeparator) {
         linie = seite.Platziere(new QFrame(&seite), {links, 0, breite, Hoehe});
         linie->setFrameShape(QFrame::HLine);
         linie->setFrameShadow(QFrame::Sunken);
@@ -25,7 +25,7 @@ void Aufgabenfeldlinien::Setzen(int listenOben, const std::array<int, 3>& zeilen
     int y = listenOben;
     for (int k = 0; k < 3; ++k) {
         y += Zellenliste::Zeilenhoehe * zeilen[k];
-        zSeite.Umplatzieren(Separator[k], {zLinks, y, zBreite, Hoehe});
-        Separator[k]->raise();
+        zSeite.Umplatzieren(zSeparator[k], {zLinks, y, zBreite, Hoehe});
+        zSeparator[k]->raise();
     }
 }

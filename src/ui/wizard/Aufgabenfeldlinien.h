@@ -19,10 +19,11 @@ public:
     // (window coordinates).
     void Setzen(int listenOben, const std::array<int, 3>& zeilen);
 
-    std::array<QFrame*, 3> Separator{};
+    QFrame* Separator(int i) const { return zSeparator.at(i); }
 
 private:
     Seite& zSeite;
     int zLinks;
     int zBreite;
+    std::array<QFrame*, 3> zSeparator{};
 };

@@ -27,6 +27,11 @@ void AuswahlListbox::FaecherEintragen(const Menge& faecher, const APODatei& kata
     ZeilenSetzen(static_cast<int>((zKuerzel.size() + SpaltenZahl - 1) / SpaltenZahl));
 }
 
+void AuswahlListbox::AuswahlSetzen(const Menge& auswahl) {
+    AuswahlMenge = auswahl;
+    update();
+}
+
 QString AuswahlListbox::Kuerzel(int reihe, int spalte) const {
     if (reihe < 0 || spalte < 0 || spalte >= SpaltenZahl)
         return {};

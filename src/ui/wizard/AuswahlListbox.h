@@ -20,6 +20,8 @@ public:
 
     // Lays out the codes of `faecher` in the catalogue's order, row by row. The selection stays.
     void FaecherEintragen(const Menge& faecher, const APODatei& katalog);
+    // Selects exactly these codes, as the grid's owner has them.
+    void AuswahlSetzen(const Menge& auswahl);
     // The code in a cell; empty for a free place after the last code.
     QString Kuerzel(int reihe, int spalte) const;
 

@@ -1,9 +1,10 @@
 #include "ui/wizard/FaecherPalette.h"
 
 #include "regulation/APODatei.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/wizard/AuswahlListbox.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -16,40 +17,41 @@ constexpr int Knopfhoehe = 20;
 
 } // namespace
 
-FaecherPalette::FaecherPalette(int oben, int links, Schueler& schueler, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), zSchueler(schueler) {
+FaecherPalette::FaecherPalette(int oben, int links, Wahlsitzung& sitzung, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), zSitzung(sitzung) {
     setWindowTitle(u"Fächerauswahl"_s);
     setModal(true);
     setFixedSize(Breite, 148);
     move(links, oben);
 
-    ListBoxFaecher = new AuswahlListbox(this, Breite);
-    ListBoxFaecher->setGeometry(0, 0, Breite, 100);
-    ListBoxFaecher->setFont(QApplication::font("QSmallFont"));
-    UebernahmeButton = new QPushButton(u"OK"_s, this);
-    UebernahmeButton->setGeometry(240, 110, 100, Knopfhoehe);
-    UebernahmeButton->setDefault(true);
-    AbbrechenButton = new QPushButton(u"Abbrechen"_s, this);
-    AbbrechenButton->setGeometry(13, 110, 100, Knopfhoehe);
+    zListBoxFaecher = new AuswahlListbox(this, Breite);
+    zListBoxFaecher->setGeometry(0, 0, Breite, 100);
+    zListBoxFaecher->setFont(QApplication::font("QSmallFont"));
+    zUebernahmeButton = new QPushButton(u"OK"_s, this);
+    zUebernahmeButton->setGeometry(240, 110, 100, Knopfhoehe);
+    zUebernahmeButton->setDefault(true);
+    zAbbrechenButton = new QPushButton(u"Abbrechen"_s, this);
+    zAbbrechenButton->setGeometry(13, 110, 100, Knopfhoehe);
 
-    connect(UebernahmeButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(AbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ListBoxFaecher, &AuswahlListbox::Uebernehmen, this, &FaecherPalette::ListBoxFaecher_Uebernehmen);
+    connect(zUebernahmeButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(zAbbrechenButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(zListBoxFaecher, &AuswahlListbox::Uebernehmen, this, &FaecherPalette::ListBoxFaecher_Uebernehmen);
 }
 
 void FaecherPalette::Einrichten(const Menge& faecher) {
-    ListBoxFaecher->FaecherEintragen(faecher, zSchueler.Katalog());
-    const int hoehe = AuswahlListbox::HoeheFuer(ListBoxFaecher->Zeilen());
-    ListBoxFaecher->setGeometry(0, 0, Breite, hoehe);
-    UebernahmeButton->move(UebernahmeButton->x(), hoehe + 10);
-    AbbrechenButton->move(AbbrechenButton->x(), hoehe + 10);
+    zListBoxFaecher->FaecherEintragen(faecher, zSitzung.DerSchueler().Katalog());
+    const int hoehe = AuswahlListbox::HoeheFuer(zListBoxFaecher->Zeilen());
+    zListBoxFaecher->setGeometry(0, 0, Breite, hoehe);
+    zUebernahmeButton->move(zUebernahmeButton->x(), hoehe + 10);
+    zAbbrechenButton->move(zAbbrechenButton->x(), hoehe + 10);
     setFixedSize(Breite, hoehe + 40);
 
-    ListBoxFaecher->AuswahlMenge = Laufbahnbearbeitung::Laufbahnfaecher(zSchueler);
-    ListBoxFaecher->update();
+    zListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }
 
 void FaecherPalette::ListBoxFaecher_Uebernehmen() {
-    Laufbahnbearbeitung::FaecherUebernehmen(zSchueler, zSchueler.Katalog().ErlaubteFaecherOberstufe(),
-                                            ListBoxFaecher->AuswahlMenge);
+    zSitzung.FaecherUebernehmen(zSitzung.DerSchueler().Katalog().ErlaubteFaecherOberstufe(),
+                                zListBoxFaecher->AuswahlMenge);
+    // A click the career did not take, or a rule that stopped it, leaves no trace in the grid.
+    zListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
 }

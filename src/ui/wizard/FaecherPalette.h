@@ -5,10 +5,11 @@
 class AuswahlListbox;
 class Menge;
 class QPushButton;
-class Schueler;
+class Wahlsitzung;
 
 // "Fächerauswahl": the modal palette of all subjects of the upper school that the "Fach" button of
-// the career page opens. Every click changes the career at once; both buttons only close it.
+// the career page opens. Every click changes the career at once; "OK" keeps the changes as one
+// step to undo, "Abbrechen" takes them all back.
 class FaecherPalette final : public QDialog {
     Q_OBJECT
 
@@ -16,18 +17,21 @@ public:
     static constexpr int Breite = 360;
 
     // Puts the palette's top-left corner at the given point of the screen.
-    FaecherPalette(int oben, int links, Schueler& schueler, QWidget* parent);
+    FaecherPalette(int oben, int links, Wahlsitzung& sitzung, QWidget* parent);
 
     // Lays out `faecher` and selects the subjects of the career; the buttons and the palette's
     // height follow the grid's rows.
     void Einrichten(const Menge& faecher);
 
-    AuswahlListbox* ListBoxFaecher;
-    QPushButton* UebernahmeButton;
-    QPushButton* AbbrechenButton;
+    AuswahlListbox* ListBoxFaecher() const { return zListBoxFaecher; }
+    QPushButton* UebernahmeButton() const { return zUebernahmeButton; }
+    QPushButton* AbbrechenButton() const { return zAbbrechenButton; }
 
 private:
     void ListBoxFaecher_Uebernehmen();
 
-    Schueler& zSchueler;
+    Wahlsitzung& zSitzung;
+    AuswahlListbox* zListBoxFaecher;
+    QPushButton* zUebernahmeButton;
+    QPushButton* zAbbrechenButton;
 };

@@ -2,6 +2,7 @@
 
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
@@ -40,8 +41,8 @@ void zustand(QToolButton* knopf, const QString& text, bool aktiv) {
 
 } // namespace
 
-FremdsprachenEditor::FremdsprachenEditor(Seite& seite, QCheckBox* checkBoxSprachen, Schueler& schueler)
-    : QObject(&seite), zCheckBox(checkBoxSprachen), zSchueler(schueler) {
+FremdsprachenEditor::FremdsprachenEditor(Seite& seite, QCheckBox* checkBoxSprachen, Wahlsitzung& sitzung)
+    : QObject(&seite), zCheckBox(checkBoxSprachen), zSitzung(sitzung) {
     for (int i = 1; i <= Zeilen; ++i)
         ZeileBauen(seite, i);
     connect(zCheckBox, &QCheckBox::clicked, this, &FremdsprachenEditor::CheckBoxSprachen_Action);
@@ -76,27 +77,24 @@ void FremdsprachenEditor::ZeileBauen(Seite& seite, int i) {
 }
 
 int FremdsprachenEditor::Anzahl() const {
-    return zSchueler.Basis.Sprachen->Anzahl();
+    return zSitzung.DerSchueler().Basis.Sprachen->Anzahl();
 }
 
 bool FremdsprachenEditor::Offen() const {
-    return zSchueler.Neu || !zCheckBox->isChecked();
-}
-
-void FremdsprachenEditor::Geaendert() {
-    zSchueler.Geaendert();
+    return zSitzung.DerSchueler().Neu || !zSitzung.SprachenBestaetigt();
 }
 
 void FremdsprachenEditor::UpdateFremdsprachen() {
+    const Schueler& schueler = zSitzung.DerSchueler();
     const int n = Anzahl();
     const bool offen = Offen();
     for (int i = 1; i <= Zeilen; ++i) {
         Zeile& z = zZeilen.at(i - 1);
-        const SprachKurs* s = zSchueler.LiefereSprache(i);
+        const SprachKurs* s = schueler.LiefereSprache(i);
         if (i <= n && s) {
             zustand(
                 z.fach,
-                PopupKnopf::MenueText(s->Fach + u" - "_s + zSchueler.Katalog().FachNameVonKuerzel(s->Fach)),
+                PopupKnopf::MenueText(s->Fach + u" - "_s + schueler.Katalog().FachNameVonKuerzel(s->Fach)),
                 offen);
             zustand(z.von, s->VonSIKlasse(), offen);
             zustand(z.bis, s->BisSIKlasse(), offen && s->SIVon >= 1);
@@ -122,13 +120,14 @@ void FremdsprachenEditor::UpdateFremdsprachen() {
 bool FremdsprachenEditor::SekIFach_MouseDown(int i) {
     if (i != Anzahl() + 1)
         return true;
-    Menge rest = zSchueler.AktuelleAPO()->ErlaubteFaecherSekundar();
-    rest.MengeEntnehmen(zSchueler.Basis.Sprachen->FachMenge());
+    const Schueler& schueler = zSitzung.DerSchueler();
+    Menge rest = zSitzung.Version().ErlaubteFaecherSekundar();
+    rest.MengeEntnehmen(schueler.Basis.Sprachen->FachMenge());
     if (rest.Leer())
         return true;
     QMenu* menue = SekIFach(i)->Popup;
     menue->clear();
-    const APODatei& katalog = zSchueler.Katalog();
+    const APODatei& katalog = schueler.Katalog();
     for (int j = 0; j <= katalog.FaecherMax(); ++j) {
         const Fach* f = katalog.FachZeigen(j);
         if (rest.Enthalten(f->Kuerzel))
@@ -138,15 +137,11 @@ bool FremdsprachenEditor::SekIFach_MouseDown(int i) {
 }
 
 void FremdsprachenEditor::SekIFach_Action(const QString& text) {
-    const QString kuerzel = text.left(text.indexOf(u" - "_s));
-    zSchueler.Basis.Sprachen->Anfuegen(
-        std::make_unique<SprachKurs>(kuerzel, zSchueler.Katalog().HalbjahrMax()));
-    UpdateFremdsprachen();
-    Geaendert();
+    zSitzung.SpracheAnfuegen(text.left(text.indexOf(u" - "_s)));
 }
 
 bool FremdsprachenEditor::SpracheVon_MouseDown(int i) {
-    const SprachKurs* s = zSchueler.LiefereSprache(i);
+    const SprachKurs* s = zSitzung.DerSchueler().LiefereSprache(i);
     if (i > Anzahl() || !s)
         return true;
     const QList<QAction*> eintraege = SpracheVon(i)->Popup->actions();
@@ -156,17 +151,11 @@ bool FremdsprachenEditor::SpracheVon_MouseDown(int i) {
 }
 
 void FremdsprachenEditor::SpracheVon_Action(int i, const QString& text) {
-    const int k = klasseAus(text);
-    SprachKurs* s = zSchueler.LiefereSprache(i);
-    if (!s || k == s->SIVon)
-        return;
-    s->SetzeSIVon(k);
-    UpdateFremdsprachen();
-    Geaendert();
+    zSitzung.SpracheVonSetzen(i, klasseAus(text));
 }
 
 bool FremdsprachenEditor::SpracheBis_MouseDown(int i) {
-    const SprachKurs* s = zSchueler.LiefereSprache(i);
+    const SprachKurs* s = zSitzung.DerSchueler().LiefereSprache(i);
     if (!s)
         return true;
     QMenu* menue = SpracheBis(i)->Popup;
@@ -180,33 +169,24 @@ bool FremdsprachenEditor::SpracheBis_MouseDown(int i) {
 }
 
 void FremdsprachenEditor::SpracheBis_Action(int i, const QString& text) {
-    const int k = klasseAus(text);
-    SprachKurs* s = zSchueler.LiefereSprache(i);
-    if (!s || k == s->SIBis)
-        return;
-    s->SetzeSIBis(k);
-    UpdateFremdsprachen();
-    Geaendert();
+    zSitzung.SpracheBisSetzen(i, klasseAus(text));
 }
 
 void FremdsprachenEditor::Loeschbutton_Action(int i) {
-    if (i > Anzahl())
-        return;
-    zSchueler.LoescheSprache(i);
-    UpdateFremdsprachen();
+    zSitzung.SpracheLoeschen(i);
 }
 
 void FremdsprachenEditor::CheckBoxSprachen_Action(bool angehakt) {
-    if (angehakt && zSchueler.FremdSprachenGeaendert()) {
-        if (Modales::JaNein(
-                u"Fremdsprachen geändert"_s,
-                u"Sollen die Korrekturen der Fremdspracheneinträge wieder zurückgenommen werden?"_s,
-                u"Die Fremdspracheneinträge wurden geändert. Die ursprünglichen Einträge können "
-                u"also nicht korrekt gewesen sein."_s,
-                Vorgabe::Nein))
-            zSchueler.FremdsprachenReset();
-        else
-            zCheckBox->setChecked(false);
+    if (!angehakt || !zSitzung.DerSchueler().FremdSprachenGeaendert()) {
+        zSitzung.SprachenBestaetigen(angehakt, false);
+        return;
     }
-    UpdateFremdsprachen();
+    if (Modales::JaNein(u"Fremdsprachen geändert"_s,
+                        u"Sollen die Korrekturen der Fremdspracheneinträge wieder zurückgenommen werden?"_s,
+                        u"Die Fremdspracheneinträge wurden geändert. Die ursprünglichen Einträge können "
+                        u"also nicht korrekt gewesen sein."_s,
+                        Vorgabe::Nein))
+        zSitzung.SprachenBestaetigen(true, true);
+    else
+        zCheckBox->setChecked(false);
 }

@@ -6,8 +6,8 @@
 class PopupKnopf;
 class QCheckBox;
 class QToolButton;
-class Schueler;
 class Seite;
+class Wahlsitzung;
 
 // The languages of lower secondary school on page "Basisdaten": six rows of buttons (language,
 // first class, last class, delete) over the student's language list, locked while the student
@@ -18,11 +18,11 @@ class FremdsprachenEditor final : public QObject {
 public:
     static constexpr int Zeilen = 6;
 
-    FremdsprachenEditor(Seite& seite, QCheckBox* checkBoxSprachen, Schueler& schueler);
+    FremdsprachenEditor(Seite& seite, QCheckBox* checkBoxSprachen, Wahlsitzung& sitzung);
 
     // Brings all buttons in line with the language list and the lock.
     void UpdateFremdsprachen();
-    // Open for changes: a new student, or one who has not confirmed the entries.
+    // Open for changes: a new student, or one who has not confirmed the school's entries.
     bool Offen() const;
 
     // Rows count from 1.
@@ -41,7 +41,6 @@ private:
 
     void ZeileBauen(Seite& seite, int i);
     int Anzahl() const;
-    void Geaendert();
 
     bool SekIFach_MouseDown(int i);
     void SekIFach_Action(const QString& text);
@@ -53,6 +52,6 @@ private:
     void CheckBoxSprachen_Action(bool angehakt);
 
     QCheckBox* zCheckBox;
-    Schueler& zSchueler;
+    Wahlsitzung& zSitzung;
     std::array<Zeile, Zeilen> zZeilen{};
 };

@@ -23,13 +23,13 @@ int KlausurListbox::Namensspalte(int namensbreite) {
     return std::clamp(Textabstand + namensbreite + Textrand, NamensspalteMindestens, NamensspalteHoechstens);
 }
 
-void KlausurListbox::Fuellen(std::vector<Laufbahnbearbeitung::Klausurzeile> zeilen) {
+void KlausurListbox::Fuellen(std::vector<Laufbahnansicht::Klausurzeile> zeilen) {
     zInhalt = std::move(zeilen);
     ZeilenSetzen(static_cast<int>(zInhalt.size()));
 }
 
 void KlausurListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const {
-    const Laufbahnbearbeitung::Klausurzeile& z = zInhalt.at(reihe);
+    const Laufbahnansicht::Klausurzeile& z = zInhalt.at(reihe);
     if (spalte == 0) {
         TextMalen(g, zelle, Textabstand, z.kuerzel);
     } else if (spalte == 1) {
@@ -47,10 +47,9 @@ void KlausurListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int 
 }
 
 void KlausurListbox::Klick(int reihe, int spalte) {
-    Laufbahnbearbeitung::Klausurzeile& z = zInhalt.at(reihe);
+    const Laufbahnansicht::Klausurzeile& z = zInhalt.at(reihe);
     if (spalte != Kastenspalte || !z.kasten)
         return;
-    z.angehakt = !z.angehakt;
-    update(ZellenRechteck(reihe, spalte));
-    emit KlausurGeaendert(z.kuerzel, z.angehakt);
+    // The box shows the career: it changes when the career does.
+    emit KlausurGeaendert(z.kuerzel, !z.angehakt);
 }

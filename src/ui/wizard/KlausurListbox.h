@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/wizard/Laufbahnbearbeitung.h"
+#include "session/Laufbahnansicht.h"
 #include "ui/wizard/Zellenliste.h"
 
 #include <vector>
@@ -20,11 +20,11 @@ public:
     // The name column for names up to `namensbreite` pixels wide: at least 160, at most 360.
     static int Namensspalte(int namensbreite);
 
-    void Fuellen(std::vector<Laufbahnbearbeitung::Klausurzeile> zeilen);
-    const std::vector<Laufbahnbearbeitung::Klausurzeile>& Inhalt() const { return zInhalt; }
+    void Fuellen(std::vector<Laufbahnansicht::Klausurzeile> zeilen);
+    const std::vector<Laufbahnansicht::Klausurzeile>& Inhalt() const { return zInhalt; }
 
 signals:
-    // The student ticked or cleared a box.
+    // The student clicked a box to tick or clear it.
     void KlausurGeaendert(const QString& kuerzel, bool angehakt);
 
 protected:
@@ -33,5 +33,5 @@ protected:
 private:
     void Klick(int reihe, int spalte);
 
-    std::vector<Laufbahnbearbeitung::Klausurzeile> zInhalt;
+    std::vector<Laufbahnansicht::Klausurzeile> zInhalt;
 };

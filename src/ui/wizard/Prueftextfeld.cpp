@@ -2,6 +2,7 @@
 
 #include "rules/Aktualisieren.h"
 #include "rules/Pruefungen.h"
+#include "session/Wahlsitzung.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -29,6 +30,13 @@ QTextCharFormat schrift(int pixel, QRgb farbe = 0) {
 QString halbjahreZusammenhalten(QString text) {
     static const QRegularExpression halbjahr(u"(?<=\\p{L})\\.(?=\\d)"_s);
     return text.replace(halbjahr, u".\u2060"_s);
+}
+
+QStringList texte(const std::vector<Pruefmeldung>& meldungen) {
+    QStringList t;
+    for (const Pruefmeldung& m : meldungen)
+        t << m.text;
+    return t;
 }
 
 } // namespace
@@ -78,4 +86,12 @@ void Prueftextfeld::Anzeigen(const std::vector<Pruefmeldung>& meldungen) {
         Absatz();
     }
     NachOben();
+    zGezeigt = texte(meldungen);
+}
+
+void Prueftextfeld::Verfolgen(const Wahlsitzung& sitzung, ::Panel panel) {
+    connect(&sitzung, &Wahlsitzung::Bewertet, this, [this, panel](const Bewertung& b) {
+        if (texte(b.Meldungen(panel)) != zGezeigt)
+            Anzeigen(b.Meldungen(panel));
+    });
 }

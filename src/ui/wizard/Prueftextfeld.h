@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QStringList>
 #include <QTextEdit>
 #include <vector>
 
+class Wahlsitzung;
+enum class Panel;
 struct Pruefmeldung;
 
 // The check panel of a page: the messages of the regulation's checks for the current choice,
@@ -27,4 +30,10 @@ public:
 
     // The panel's refresh: the messages in order, each followed by a gap, scrolled to the top.
     void Anzeigen(const std::vector<Pruefmeldung>& meldungen);
+    // Shows the messages of one of the session's panels after every edit. An edit that leaves the
+    // messages as they are leaves the panel as the student scrolled it.
+    void Verfolgen(const Wahlsitzung& sitzung, ::Panel panel);
+
+private:
+    QStringList zGezeigt;
 };

@@ -1,16 +1,13 @@
 #include "ui/wizard/Seite.h"
 
-#include "ui/wizard/Assistentneu.h"
-
 #include <QLabel>
 
-Seite::Seite(Assistentneu& assistent) : zAssistent(assistent) {}
+Seite::Seite(const QWidget& flaeche) : zFlaeche(flaeche) {}
 
 QPoint Seite::Versatz() const {
-    const QWidget* flaeche = zAssistent.centralWidget();
-    if (!flaeche || !flaeche->isAncestorOf(this))
+    if (!zFlaeche.isAncestorOf(this))
         return {};
-    return mapTo(flaeche, QPoint(0, 0));
+    return mapTo(&zFlaeche, QPoint(0, 0));
 }
 
 void Seite::Ausrichten() {

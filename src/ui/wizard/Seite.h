@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <vector>
 
-class Assistentneu;
 class QLabel;
 
 // One page of the wizard's tab panel. Its controls are laid out in window coordinates, as the
@@ -16,7 +15,8 @@ class Seite : public QWidget {
     Q_OBJECT
 
 public:
-    explicit Seite(Assistentneu& assistent);
+    // `flaeche`: the window's area that window coordinates count from.
+    explicit Seite(const QWidget& flaeche);
 
     // Brings the page up to date with the student each time it is entered.
     virtual void Betreten() {}
@@ -51,6 +51,6 @@ private:
     QPoint Versatz() const;
     void Ausrichten();
 
-    Assistentneu& zAssistent;
+    const QWidget& zFlaeche;
     std::vector<Ort> zOrte;
 };

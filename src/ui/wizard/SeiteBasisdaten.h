@@ -7,7 +7,8 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class Schueler;
+class Wahlsitzung;
+struct Aenderung;
 
 // Page "Basisdaten": the student's names (editable for a new student only) and the languages of
 // lower secondary school.
@@ -15,30 +16,38 @@ class SeiteBasisdaten final : public Seite {
     Q_OBJECT
 
 public:
-    SeiteBasisdaten(Assistentneu& assistent, Schueler& schueler);
+    SeiteBasisdaten(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     // Fills the page for the student: introduction, check box, names, languages.
     void Vorbereiten();
 
-    QLabel* Label1;
-    QLabel* LabelName;
-    QLineEdit* TextFieldName;
-    QLabel* LabelVorname;
-    QLineEdit* TextFieldVorname;
-    QLabel* TextLabelAlt;
-    QLabel* TextLabelNeu;
-    QCheckBox* CheckBoxSprachen;
-    QLabel* LabelFremdsprachen;
-    QGroupBox* GroupSekI1;
-    FremdsprachenEditor* Sprachen;
-
-signals:
-    // A name changed, and with it the window title.
-    void NameGeaendert();
+    QLabel* Label1() const { return zLabel1; }
+    QLabel* LabelName() const { return zLabelName; }
+    QLineEdit* TextFieldName() const { return zTextFieldName; }
+    QLabel* LabelVorname() const { return zLabelVorname; }
+    QLineEdit* TextFieldVorname() const { return zTextFieldVorname; }
+    QLabel* TextLabelAlt() const { return zTextLabelAlt; }
+    QLabel* TextLabelNeu() const { return zTextLabelNeu; }
+    QCheckBox* CheckBoxSprachen() const { return zCheckBoxSprachen; }
+    QLabel* LabelFremdsprachen() const { return zLabelFremdsprachen; }
+    QGroupBox* GroupSekI1() const { return zGroupSekI1; }
+    FremdsprachenEditor* Sprachen() const { return zSprachen; }
 
 private:
     QLabel* Beschriftung(const QString& text, const QRect& ort);
     QLineEdit* Namensfeld(const QRect& ort);
+    void Geaendert(const Aenderung& aenderung);
 
-    Schueler& zSchueler;
+    Wahlsitzung& zSitzung;
+    QLabel* zLabel1;
+    QLabel* zLabelName;
+    QLineEdit* zTextFieldName;
+    QLabel* zLabelVorname;
+    QLineEdit* zTextFieldVorname;
+    QLabel* zTextLabelAlt;
+    QLabel* zTextLabelNeu;
+    QCheckBox* zCheckBoxSprachen;
+    QLabel* zLabelFremdsprachen;
+    QGroupBox* zGroupSekI1;
+    FremdsprachenEditor* zSprachen;
 };

@@ -1,12 +1,11 @@
 #include "ui/wizard/SeiteKlausuren.h"
 
-#include "rules/Aktualisieren.h"
+#include "session/Laufbahnansicht.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
-#include "ui/wizard/Assistentneu.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/KlausurListbox.h"
-#include "ui/wizard/Laufbahnbearbeitung.h"
 #include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 
@@ -21,10 +20,11 @@ constexpr QRect ListenOrt(40, 250, 230, 346);
 
 } // namespace
 
-SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent), zAssistent(assistent) {
-    Ueberschrift6 =
+SeiteKlausuren::SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung)
+    : Seite(flaeche), zSitzung(sitzung) {
+    zUeberschrift6 =
         Ueberschrift(u"Wahl der Klausurfächer in der Einführungsphase"_s, Schriften::Arial(20, true));
-    Text3 =
+    zText3 =
         Mehrzeilig(u"Einige der gewählten Fächer musst bzw. kannst du bereits in der Einführungsphase als "
                    u"Klausurfach wählen. \n"
                    u"\n"
@@ -32,40 +32,38 @@ SeiteKlausuren::SeiteKlausuren(Assistentneu& assistent) : Seite(assistent), zAss
                    u"Klausuren schreiben willst. Diese Entscheidungen können im weiteren Verlauf der "
                    u"Laufbahn verändert werden."_s,
                    {40, 100, 440, 138}, Schriften::System());
-    Text4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
-                       u"erforderlich sind, werden diese hier angezeigt."_s,
-                       {511, 174, 300, 65}, Schriften::System());
+    zText4 = Mehrzeilig(u"Wenn die Wahl der Klausurfächer Fehler aufweist oder Hinweise zur Wahlentscheidung "
+                        u"erforderlich sind, werden diese hier angezeigt."_s,
+                        {511, 174, 300, 65}, Schriften::System());
     const QFont listenschrift = Schriften::Arial(13);
     const int namensspalte =
-        KlausurListbox::Namensspalte(FachnamenBreite(zAssistent.DerSchueler().Katalog(), listenschrift));
+        KlausurListbox::Namensspalte(FachnamenBreite(zSitzung.DerSchueler().Katalog(), listenschrift));
     zListenbreite = KlausurListbox::Kuerzelspalte + namensspalte + KlausurListbox::Kastenbreite;
-    Klausurliste = Platziere(new KlausurListbox(this, namensspalte), ListenOrt);
-    Klausurliste->setFont(listenschrift);
-    KLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), zListenbreite);
-    PruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
-    PruefungKlausuren->setFont(Schriften::Arial(13));
-    connect(Klausurliste, &KlausurListbox::KlausurGeaendert, this, &SeiteKlausuren::Klausurliste_CellAction);
+    zKlausurliste = Platziere(new KlausurListbox(this, namensspalte), ListenOrt);
+    zKlausurliste->setFont(listenschrift);
+    zKLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), zListenbreite);
+    zPruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
+    zPruefungKlausuren->setFont(Schriften::Arial(13));
+    zPruefungKlausuren->Verfolgen(zSitzung, Panel::Klausuren);
+    connect(zKlausurliste, &KlausurListbox::KlausurGeaendert, &zSitzung, &Wahlsitzung::KlausurenSetzen);
+    connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteKlausuren::Geaendert);
 }
 
 void SeiteKlausuren::Betreten() {
     UpdateWahldaten();
-    UpdatePruefungKlausuren();
+    zPruefungKlausuren->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Klausuren));
 }
 
 void SeiteKlausuren::UpdateWahldaten() {
-    const Schueler& s = zAssistent.DerSchueler();
+    const Schueler& s = zSitzung.DerSchueler();
     // The lines mark the task fields of the rows the list shows.
-    KLBSeparator->Setzen(ListenOrt.top(), Laufbahnbearbeitung::Aufgabenfeldzeilen(s, true));
-    Klausurliste->Fuellen(Laufbahnbearbeitung::Klausurzeilen(s));
-    Umplatzieren(Klausurliste, {ListenOrt.topLeft(),
-                                QSize(zListenbreite, KlausurListbox::HoeheFuer(Klausurliste->Zeilen()))});
+    zKLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, true));
+    zKlausurliste->Fuellen(Laufbahnansicht::Klausurzeilen(s));
+    Umplatzieren(zKlausurliste, {ListenOrt.topLeft(),
+                                 QSize(zListenbreite, KlausurListbox::HoeheFuer(zKlausurliste->Zeilen()))});
 }
 
-void SeiteKlausuren::UpdatePruefungKlausuren() {
-    PruefungKlausuren->Anzeigen(zAssistent.Pruefen(*zAssistent.zKlausurPruefliste));
-}
-
-void SeiteKlausuren::Klausurliste_CellAction(const QString& kuerzel, bool angehakt) {
-    Laufbahnbearbeitung::KlausurenSetzen(zAssistent.DerSchueler(), kuerzel, angehakt);
-    UpdatePruefungKlausuren();
+void SeiteKlausuren::Geaendert(const Aenderung& aenderung) {
+    if (aenderung.kurse)
+        UpdateWahldaten();
 }

@@ -6,29 +6,36 @@ class Aufgabenfeldlinien;
 class KlausurListbox;
 class Prueftextfeld;
 class QLabel;
+class Wahlsitzung;
+struct Aenderung;
 
 // Page "Klausuren": the subjects with written exams in the introductory phase.
 class SeiteKlausuren final : public Seite {
     Q_OBJECT
 
 public:
-    explicit SeiteKlausuren(Assistentneu& assistent);
+    SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     void Betreten() override;
     // Rebuilds the exam list from the career.
     void UpdateWahldaten();
-    void UpdatePruefungKlausuren();
 
-    QLabel* Ueberschrift6;
-    QLabel* Text3;
-    QLabel* Text4;
-    KlausurListbox* Klausurliste;
-    Aufgabenfeldlinien* KLBSeparator;
-    Prueftextfeld* PruefungKlausuren;
+    QLabel* Ueberschrift6() const { return zUeberschrift6; }
+    QLabel* Text3() const { return zText3; }
+    QLabel* Text4() const { return zText4; }
+    KlausurListbox* Klausurliste() const { return zKlausurliste; }
+    Aufgabenfeldlinien* KLBSeparator() const { return zKLBSeparator; }
+    Prueftextfeld* PruefungKlausuren() const { return zPruefungKlausuren; }
 
 private:
-    void Klausurliste_CellAction(const QString& kuerzel, bool angehakt);
+    void Geaendert(const Aenderung& aenderung);
 
-    Assistentneu& zAssistent;
+    Wahlsitzung& zSitzung;
     int zListenbreite;
+    QLabel* zUeberschrift6;
+    QLabel* zText3;
+    QLabel* zText4;
+    KlausurListbox* zKlausurliste;
+    Aufgabenfeldlinien* zKLBSeparator;
+    Prueftextfeld* zPruefungKlausuren;
 };

@@ -10,37 +10,50 @@ class Prueftextfeld;
 class QLabel;
 class QToolButton;
 class Stundenzeile;
+class Wahlsitzung;
+struct Aenderung;
+struct Stundenstatistik;
 
 // Page "Laufbahn": the whole course career with its weekly hours.
 class SeiteLaufbahn final : public Seite {
     Q_OBJECT
 
 public:
-    explicit SeiteLaufbahn(Assistentneu& assistent);
+    SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung);
 
     void Betreten() override;
-    // Rebuilds the grid from the career: lines, rows, height, hours, checks.
+    // Rebuilds the grid from the career: lines, rows, height, and the hours below it.
     void FaecherEintragen();
-    void UpdateStunden();
-    void UpdatePruefungQualifikation();
 
-    QLabel* Ueberschrift4;
-    QLabel* Text7;
-    QLabel* Text8;
-    QToolButton* BevFach;
-    QToolButton* Klausurbutton;
-    std::array<QToolButton*, 6> BevHalbjahr{};
-    LaufbahnListbox* Laufbahnliste;
-    Aufgabenfeldlinien* LBSeparator;
-    Stundenzeile* Stunden;
-    Prueftextfeld* PruefungQualifikation;
+    QLabel* Ueberschrift4() const { return zUeberschrift4; }
+    QLabel* Text7() const { return zText7; }
+    QLabel* Text8() const { return zText8; }
+    QToolButton* BevFach() const { return zBevFach; }
+    QToolButton* Klausurbutton() const { return zKlausurbutton; }
+    QToolButton* BevHalbjahr(int i) const { return zBevHalbjahr.at(i); }
+    LaufbahnListbox* Laufbahnliste() const { return zLaufbahnliste; }
+    Aufgabenfeldlinien* LBSeparator() const { return zLBSeparator; }
+    Stundenzeile* Stunden() const { return zStunden; }
+    Prueftextfeld* PruefungQualifikation() const { return zPruefungQualifikation; }
 
 private:
     QToolButton* Knopf(const QString& text, const QRect& ort);
+    void StundenZeigen(const Stundenstatistik& stunden);
     void Laufbahnliste_CellClick(int reihe, int spalte);
     void BevFach_Action();
+    void Geaendert(const Aenderung& aenderung);
 
-    Assistentneu& zAssistent;
+    Wahlsitzung& zSitzung;
     // How much wider than the layout's 220 pixels the subject column is.
     int zBreiter;
+    QLabel* zUeberschrift4;
+    QLabel* zText7;
+    QLabel* zText8;
+    QToolButton* zBevFach;
+    QToolButton* zKlausurbutton;
+    std::array<QToolButton*, 6> zBevHalbjahr{};
+    LaufbahnListbox* zLaufbahnliste;
+    Aufgabenfeldlinien* zLBSeparator;
+    Stundenzeile* zStunden;
+    Prueftextfeld* zPruefungQualifikation;
 };

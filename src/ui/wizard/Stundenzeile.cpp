@@ -18,13 +18,13 @@ constexpr int Hoehe = 24;
 
 Stundenzeile::Stundenzeile(Seite& seite, int oben, int versatz)
     : QObject(&seite), zSeite(seite), zOben(oben) {
-    StaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
-    StaticStunden->setFont(Schriften::Arial(13));
-    StaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    zTeile.push_back(StaticStunden);
-    EditStundenAlle = Feld(177 + versatz, 80, u"102"_s);
+    zStaticStunden = seite.Platziere(new QLabel(u"Stundenzahl"_s, &seite), {53, oben, 100, Hoehe});
+    zStaticStunden->setFont(Schriften::Arial(13));
+    zStaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    zTeile.push_back(zStaticStunden);
+    zEditStundenAlle = Feld(177 + versatz, 80, u"102"_s);
     for (int i = 0; i < 3; ++i)
-        EditStunden[i] = Feld(260 + versatz + 80 * i, 79, u"34"_s);
+        zEditStunden[i] = Feld(260 + versatz + 80 * i, 79, u"34"_s);
 }
 
 QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text) {
@@ -41,8 +41,8 @@ void Stundenzeile::Anzeigen(int oben, const Stundenstatistik& stunden) {
     for (QWidget* w : zTeile)
         zSeite.Verschiebe(w, oben - zOben);
     zOben = oben;
-    EditStunden[0]->setText(Stundenformat(stunden.StundenEPH));
-    EditStunden[1]->setText(Stundenformat(stunden.StundenQ1));
-    EditStunden[2]->setText(Stundenformat(stunden.StundenQ2));
-    EditStundenAlle->setText(Stundenformat(stunden.StundenAlle));
+    zEditStunden[0]->setText(Stundenformat(stunden.StundenEPH));
+    zEditStunden[1]->setText(Stundenformat(stunden.StundenQ1));
+    zEditStunden[2]->setText(Stundenformat(stunden.StundenQ2));
+    zEditStundenAlle->setText(Stundenformat(stunden.StundenAlle));
 }

@@ -22,10 +22,10 @@ public:
     // Moves the row to `oben` (window coordinates) and shows the hours.
     void Anzeigen(int oben, const Stundenstatistik& stunden);
 
-    QLabel* StaticStunden;
-    QLineEdit* EditStundenAlle;
+    QLabel* StaticStunden() const { return zStaticStunden; }
+    QLineEdit* EditStundenAlle() const { return zEditStundenAlle; }
     // EditStunden(1..3) are the elements 0..2.
-    std::array<QLineEdit*, 3> EditStunden{};
+    QLineEdit* EditStunden(int i) const { return zEditStunden.at(i); }
 
 private:
     QLineEdit* Feld(int links, int breite, const QString& text);
@@ -33,4 +33,7 @@ private:
     Seite& zSeite;
     std::vector<QWidget*> zTeile;
     int zOben;
+    QLabel* zStaticStunden;
+    QLineEdit* zEditStundenAlle;
+    std::array<QLineEdit*, 3> zEditStunden{};
 };

@@ -32,6 +32,11 @@ void Zellenliste::ZeileNeuZeichnen(int reihe) {
     update(QRect(0, Rand + reihe * Zeilenhoehe, width(), Zeilenhoehe));
 }
 
+void Zellenliste::ZeilenNeuZeichnen(const std::vector<int>& reihen) {
+    for (const int reihe : reihen)
+        ZeileNeuZeichnen(reihe);
+}
+
 void Zellenliste::TextMalen(QPainter& g, const QRect& zelle, int x, const QString& text) {
     g.drawText(zelle.left() + x, zelle.top() + Grundlinie,
                g.fontMetrics().elidedText(text, Qt::ElideRight, zelle.width() - x));

@@ -25,6 +25,7 @@ public:
     int Spalten() const { return static_cast<int>(zBreiten.size()); }
     QRect ZellenRechteck(int reihe, int spalte) const;
     void ZeileNeuZeichnen(int reihe);
+    void ZeilenNeuZeichnen(const std::vector<int>& reihen);
 
     // The room a cell keeps free after its text.
     static constexpr int Textrand = 5;

@@ -4,6 +4,7 @@
 // photographed once more, on that student's full career.
 
 #include "config/Daten.h"
+#include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "ui/shell/Deutsch.h"
@@ -30,7 +31,7 @@ bool foto(QWidget& fenster, const QString& datei) {
 }
 
 QString seitenname(const Assistentneu& assistent, int seite) {
-    return assistent.Phasen->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
+    return assistent.Phasen()->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
 }
 
 bool laden(const char* datei) {
@@ -43,9 +44,10 @@ bool laden(const char* datei) {
 
 // The pages that show a career, of the single student.
 bool laufbahnseiten(const QDir& ordner) {
-    Assistentneu assistent(*Daten::derSchueler);
+    CurlMailversand versand;
+    Assistentneu assistent(*Daten::derSchueler, versand);
     for (int seite = 2; seite <= 4; ++seite) {
-        assistent.Phasen->setCurrentIndex(seite);
+        assistent.Phasen()->setCurrentIndex(seite);
         if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
             return false;
     }
@@ -72,15 +74,16 @@ int main(int argc, char** argv) {
         return 1;
 
     Schuelerauswahl auswahl([] {});
-    auswahl.Liste->selectRow(1);
+    auswahl.Liste()->selectRow(1);
     if (!foto(auswahl, ordner.filePath(u"schuelerauswahl.png"_s)))
         return 1;
 
     Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(1);
     {
-        Assistentneu assistent(*Daten::derSchueler);
-        for (int seite = 0; seite < assistent.Phasen->count(); ++seite) {
-            assistent.Phasen->setCurrentIndex(seite);
+        CurlMailversand versand;
+        Assistentneu assistent(*Daten::derSchueler, versand);
+        for (int seite = 0; seite < assistent.Phasen()->count(); ++seite) {
+            assistent.Phasen()->setCurrentIndex(seite);
             if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
                 return 1;
         }

@@ -1,0 +1,97 @@
+#include "session/Abgabe.h"
+
+#include "config/Daten.h"
+#include "output/DruckerModul.h"
+#include "output/Laufbahndruck.h"
+#include "output/Mailkonto.h"
+#include "output/Mailnachricht.h"
+#include "output/MailtoLink.h"
+#include "output/Mailversand.h"
+#include "output/Wahldateiname.h"
+#include "session/Rueckfragen.h"
+#include "session/Wahlsitzung.h"
+#include "student/Schueler.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+using namespace Qt::Literals::StringLiterals;
+
+Abgabe::Abgabe(Wahlsitzung& sitzung, Mailversand& versand, Rueckfragen& fragen, QObject* parent)
+    : QObject(parent), zSitzung(sitzung), zVersand(versand), zFragen(fragen) {
+    connect(&zVersand, &Mailversand::Beendet, this, &Abgabe::Versandt);
+}
+
+void Abgabe::Zwischenspeichern() {
+    const QString meldung = Meldung(zSitzung.KonfigurationSichern());
+    if (!meldung.isEmpty())
+        zFragen.Mitteilen(meldung);
+}
+
+void Abgabe::Speichern() {
+    Zwischenspeichern();
+    const QString datei = zFragen.WahlDateiWaehlen(WahlDateiVorschlag(zSitzung.DerSchueler().Basis));
+    if (datei.isEmpty())
+        zFragen.Mitteilen(u"Die Wahldatei wurde nicht gespeichert."_s);
+    else if (!zSitzung.WahlDateiSichern(datei))
+        zFragen.Mitteilen(u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s);
+}
+
+void Abgabe::Versenden() {
+    if (!zFragen.JaNein(QString(), u"Können die Daten verschickt werden?"_s,
+                        u"Hast du geprüft, ob die Daten vollständig eingegeben sind?"_s))
+        return;
+    Zwischenspeichern();
+    const QString datei = zFragen.WahlDateiWaehlen(WahlDateiVorschlag(zSitzung.DerSchueler().Basis));
+    if (datei.isEmpty()) {
+        zFragen.Mitteilen(u"Die Datei wurde nicht gespeichert."_s);
+        return;
+    }
+    // The new file replaces an existing one only once it is complete, so it is not deleted first.
+    if (!zSitzung.WahlDateiSichern(datei)) {
+        zFragen.Mitteilen(u"Fehler beim Erzeugen der Datei!"_s);
+        return;
+    }
+    Senden(datei);
+}
+
+void Abgabe::Senden(const QString& datei) {
+    const auto konto =
+        MailkontoLaden(MailkontoOrte(Daten::DatenFolder, QCoreApplication::applicationDirPath()));
+    if (!konto) {
+        zFragen.Mitteilen(MailNichtEingerichtet());
+        return;
+    }
+    QFile anhang(datei);
+    if (!anhang.open(QIODevice::ReadOnly)) {
+        zFragen.Mitteilen(Meldung(Versandergebnis{}));
+        return;
+    }
+    zVersand.Senden(*konto, LaufbahnMail(zSitzung.DerSchueler().Basis, Daten::EMailAdresse,
+                                         QFileInfo(datei).fileName(), anhang.readAll()));
+}
+
+void Abgabe::Versandt(const Versandergebnis& ergebnis) {
+    zFragen.Mitteilen(Meldung(ergebnis));
+}
+
+void Abgabe::Drucken() {
+    const std::unique_ptr<QPagedPaintDevice> seite = zFragen.Druckseite();
+    if (!seite)
+        return;
+    QPainter g;
+    if (!g.begin(seite.get())) {
+        zFragen.Mitteilen(u"Die Laufbahn konnte nicht gedruckt werden."_s);
+        return;
+    }
+    LaufbahnDrucken(g, zSitzung.DerSchueler(), DruckerModul::WasserzeichenText(QDate::currentDate()));
+}
+
+void Abgabe::MailprogrammOeffnen() {
+    QDesktopServices::openUrl(MailtoLink(Daten::EMailAdresse, LaufbahnBetreff(zSitzung.DerSchueler().Basis)));
+}

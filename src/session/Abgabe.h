@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class Mailversand;
+class Rueckfragen;
+class Wahlsitzung;
+struct Versandergebnis;
+
+// Where the choice leaves the program: kept in the configuration file for the next start, saved
+// as a choice file, mailed to the counselling teachers, printed on one page, or handed to the
+// student's own mail program. Asks and tells the student through `Rueckfragen`; mails go out
+// through the sender it is given.
+class Abgabe final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Abgabe)
+
+public:
+    Abgabe(Wahlsitzung& sitzung, Mailversand& versand, Rueckfragen& fragen, QObject* parent = nullptr);
+
+    // "Zwischenspeichern": the student's state into the configuration file, unless in shared use.
+    void Zwischenspeichern();
+    // "Speichern": the configuration, then the choice file where the student wants it.
+    void Speichern();
+    // "Speichern und Versenden": after a confirmation, as "Speichern", then the choice file by mail.
+    void Versenden();
+    // "Laufbahn drucken" and the print command: one page through the printer dialogs.
+    void Drucken();
+    // The counsellor's address: a new message in the student's own mail program.
+    void MailprogrammOeffnen();
+
+private:
+    void Senden(const QString& datei);
+    void Versandt(const Versandergebnis& ergebnis);
+
+    Wahlsitzung& zSitzung;
+    Mailversand& zVersand;
+    Rueckfragen& zFragen;
+};

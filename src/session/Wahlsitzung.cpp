@@ -1,0 +1,196 @@
+#include "session/Wahlsitzung.h"
+
+#include "regulation/APOGost.h"
+#include "rules/Auswertung.h"
+#include "rules/Konfigurationsfehler.h"
+#include "rules/Pruefliste.h"
+#include "rules/Rasterspeicher.h"
+#include "session/Bearbeitungen.h"
+#include "session/Bearbeitungsschritt.h"
+#include "student/Schueler.h"
+
+#include <QUndoStack>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Each step keeps two copies of the choice; this many steps back are a long afternoon of work.
+constexpr int Verlaufslaenge = 200;
+
+} // namespace
+
+Wahlsitzung::Wahlsitzung(Schueler& schueler, bool sprachenBestaetigt, QObject* parent)
+    : QObject(parent), zSchueler(schueler), zSprachenBestaetigt(sprachenBestaetigt),
+      zVersion(&VersionVon(schueler)), zAlleFaecher(zVersion->ErlaubteFaecherOberstufe()),
+      zRasterspeicher(std::make_unique<Rasterspeicher>(*zVersion)), zLauflisten(PanelLauflisten(*zVersion)),
+      zVerlauf(new QUndoStack(this)) {
+    zVerlauf->setUndoLimit(Verlaufslaenge);
+    zBewertung = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+}
+
+Wahlsitzung::~Wahlsitzung() = default;
+
+bool Wahlsitzung::Ungesichert() const {
+    return zSchueler.istGeaendert;
+}
+
+bool Wahlsitzung::Ausfuehren(const Bearbeitung& bearbeitung) {
+    const bool warUngesichert = zSchueler.istGeaendert;
+    Wahlstand vorher(Jetzt());
+    const auto zuruecknehmen = [&] {
+        vorher.Einsetzen(Jetzt());
+        zSchueler.istGeaendert = warUngesichert;
+        // The failed evaluation may have counted the hours of the edited choice.
+        zSchueler.ErmittleStundenStatistik();
+    };
+    QString absage;
+    Bewertung neu;
+    try {
+        absage = bearbeitung.anwenden(Jetzt());
+        neu = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+    } catch (const Konfigurationsfehler& e) {
+        zuruecknehmen();
+        emit Mitteilung(u"Die Änderung wurde nicht übernommen, weil eine Regel der Konfigurationsdatei nicht "
+                        u"ausgewertet werden kann:\n"_s +
+                        e.meldung());
+        return false;
+    } catch (...) {
+        zuruecknehmen();
+        throw;
+    }
+    Wahlstand nachher(Jetzt());
+    const Aenderung aenderung = Aenderung::Zwischen(vorher, nachher);
+    if (aenderung.Irgendwas() && !zSammlung)
+        zVerlauf->push(new Bearbeitungsschritt(*this, bearbeitung.name, bearbeitung.art, std::move(vorher),
+                                               std::move(nachher)));
+    zBewertung = std::move(neu);
+    if (!absage.isEmpty())
+        emit Mitteilung(absage);
+    Melden(aenderung);
+    return true;
+}
+
+Bewertung Wahlsitzung::WasWaere(const Bearbeitung& bearbeitung) const {
+    const std::unique_ptr<Schueler> kopie = zSchueler.Kopie();
+    bool bestaetigt = zSprachenBestaetigt;
+    bearbeitung.anwenden(Wahl{*kopie, bestaetigt});
+    return Bewerten(*kopie, zLauflisten, *zRasterspeicher);
+}
+
+void Wahlsitzung::KursKlicken(const QString& kuerzel, int halbjahr, bool klausurmodus) {
+    Ausfuehren(Bearbeitungen::Kursklick(zSchueler, kuerzel, halbjahr, klausurmodus));
+}
+
+void Wahlsitzung::KlausurenSetzen(const QString& kuerzel, bool angehakt) {
+    Ausfuehren(Bearbeitungen::Klausuren(zSchueler, kuerzel, angehakt));
+}
+
+void Wahlsitzung::FachmarkierungWaehlen(const QString& kuerzel, const QString& bezeichnung) {
+    Ausfuehren(Bearbeitungen::Fachmarkierung(zSchueler, kuerzel, bezeichnung));
+}
+
+void Wahlsitzung::FaecherUebernehmen(const Menge& quelle, const Menge& auswahl) {
+    Ausfuehren(Bearbeitungen::FaecherUebernehmen(zSchueler, quelle, auswahl));
+}
+
+void Wahlsitzung::SpracheAnfuegen(const QString& kuerzel) {
+    Ausfuehren(Bearbeitungen::SpracheAnfuegen(zSchueler, kuerzel));
+}
+
+void Wahlsitzung::SpracheVonSetzen(int sprache, int klasse) {
+    Ausfuehren(Bearbeitungen::SpracheVon(zSchueler, sprache, klasse));
+}
+
+void Wahlsitzung::SpracheBisSetzen(int sprache, int klasse) {
+    Ausfuehren(Bearbeitungen::SpracheBis(zSchueler, sprache, klasse));
+}
+
+void Wahlsitzung::SpracheLoeschen(int sprache) {
+    Ausfuehren(Bearbeitungen::SpracheLoeschen(zSchueler, sprache));
+}
+
+void Wahlsitzung::SprachenBestaetigen(bool bestaetigt, bool zuruecknehmen) {
+    Ausfuehren(Bearbeitungen::SprachenBestaetigen(bestaetigt, zuruecknehmen));
+}
+
+void Wahlsitzung::NameSetzen(const QString& name) {
+    Ausfuehren(Bearbeitungen::Name(name));
+}
+
+void Wahlsitzung::VornameSetzen(const QString& vorname) {
+    Ausfuehren(Bearbeitungen::Vorname(vorname));
+}
+
+void Wahlsitzung::SammlungBeginnen(const QString& name) {
+    if (!zSammlung)
+        zSammlung.emplace(Sammlung{name, Wahlstand(Jetzt()), zSchueler.istGeaendert});
+}
+
+void Wahlsitzung::SammlungAbschliessen() {
+    if (!zSammlung)
+        return;
+    Sammlung sammlung = std::move(*zSammlung);
+    zSammlung.reset();
+    Wahlstand nachher(Jetzt());
+    if (Aenderung::Zwischen(sammlung.vorher, nachher).Irgendwas())
+        zVerlauf->push(new Bearbeitungsschritt(*this, sammlung.name, Bearbeitung::Einzeln,
+                                               std::move(sammlung.vorher), std::move(nachher)));
+}
+
+void Wahlsitzung::SammlungVerwerfen() {
+    if (!zSammlung)
+        return;
+    Sammlung sammlung = std::move(*zSammlung);
+    zSammlung.reset();
+    const Aenderung aenderung = Aenderung::Zwischen(Wahlstand(Jetzt()), sammlung.vorher);
+    sammlung.vorher.Einsetzen(Jetzt());
+    zSchueler.istGeaendert = sammlung.warUngesichert;
+    if (!aenderung.Irgendwas())
+        return;
+    NeuBewerten();
+    Melden(aenderung);
+}
+
+void Wahlsitzung::Rueckgaengig() {
+    if (!zSammlung)
+        zVerlauf->undo();
+}
+
+void Wahlsitzung::Wiederholen() {
+    if (!zSammlung)
+        zVerlauf->redo();
+}
+
+Zwischenstand Wahlsitzung::KonfigurationSichern() {
+    return ::KonfigurationSichern(zSchueler, zSprachenBestaetigt);
+}
+
+bool Wahlsitzung::WahlDateiSichern(const QString& pfad) {
+    return ::WahlDateiSichern(pfad, zSchueler, zSprachenBestaetigt);
+}
+
+void Wahlsitzung::Zurueckholen(const Wahlstand& stand, const Aenderung& aenderung) {
+    stand.Einsetzen(Jetzt());
+    zSchueler.Geaendert();
+    NeuBewerten();
+    Melden(aenderung);
+}
+
+void Wahlsitzung::NeuBewerten() {
+    try {
+        zBewertung = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+    } catch (const Konfigurationsfehler& e) {
+        zSchueler.ErmittleStundenStatistik();
+        emit Mitteilung(
+            u"Die Meldungen können nicht aktualisiert werden, weil eine Regel der Konfigurationsdatei "
+            u"nicht ausgewertet werden kann:\n"_s +
+            e.meldung());
+    }
+}
+
+void Wahlsitzung::Melden(const Aenderung& aenderung) {
+    if (aenderung.Irgendwas())
+        emit Geaendert(aenderung);
+    emit Bewertet(zBewertung);
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/Menge.h"
+#include "output/Wahlsicherung.h"
+#include "session/Bearbeitung.h"
+#include "session/Bewertung.h"
+#include "session/Wahlstand.h"
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+class APOGost;
+class QUndoStack;
+class Rasterspeicher;
+class Schueler;
+
+// The one owner of the choice being edited. Every edit a page makes goes through here: it is
+// applied with the engine's operations, recorded for undo and redo, and announced with what it
+// changed, followed by the fresh messages of all four panels and the hours. A rule that fails
+// during an edit stops it: the choice stays as it was and the student is told the rule's own text.
+// The session can also try an edit on a copy of the choice and tell what the panels would say.
+class Wahlsitzung final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(Wahlsitzung)
+
+public:
+    // Edits the student in place. `sprachenBestaetigt`: the configuration's confirmation of the
+    // languages, which saving writes back. Throws Konfigurationsfehler when the student's version
+    // is missing or its rules cannot work for the student as loaded.
+    Wahlsitzung(Schueler& schueler, bool sprachenBestaetigt, QObject* parent = nullptr);
+    ~Wahlsitzung() override;
+
+    const Schueler& DerSchueler() const { return zSchueler; }
+    const APOGost& Version() const { return *zVersion; }
+    // The subjects of upper secondary school that the student's version allows.
+    const Menge& AlleFaecher() const { return zAlleFaecher; }
+    bool SprachenBestaetigt() const { return zSprachenBestaetigt; }
+    // Changes not yet saved.
+    bool Ungesichert() const;
+    const Pruefliste& Laufliste(Panel panel) const { return *zLauflisten[Index(panel)]; }
+    // What the panels show for the choice as it is now.
+    const Bewertung& AktuelleBewertung() const { return zBewertung; }
+
+    // Applies an edit, records it and tells the views. False when a rule fault stopped it.
+    bool Ausfuehren(const Bearbeitung& bearbeitung);
+    // What the panels would show after the edit, worked out on a copy of the choice; the choice
+    // itself, its history and the views notice nothing. Throws Konfigurationsfehler.
+    Bewertung WasWaere(const Bearbeitung& bearbeitung) const;
+
+    // The pages' edits; see Bearbeitungen.
+    void KursKlicken(const QString& kuerzel, int halbjahr, bool klausurmodus);
+    void KlausurenSetzen(const QString& kuerzel, bool angehakt);
+    void FachmarkierungWaehlen(const QString& kuerzel, const QString& bezeichnung);
+    void FaecherUebernehmen(const Menge& quelle, const Menge& auswahl);
+    void SpracheAnfuegen(const QString& kuerzel);
+    void SpracheVonSetzen(int sprache, int klasse);
+    void SpracheBisSetzen(int sprache, int klasse);
+    void SpracheLoeschen(int sprache);
+    void SprachenBestaetigen(bool bestaetigt, bool zuruecknehmen);
+    void NameSetzen(const QString& name);
+    void VornameSetzen(const QString& vorname);
+
+    // A group of edits that ends as one undo step, or not at all: the subject palette, whose
+    // "Abbrechen" takes back every click made in it. Undo and redo wait until it ends.
+    void SammlungBeginnen(const QString& name);
+    void SammlungAbschliessen();
+    void SammlungVerwerfen();
+
+    QUndoStack& Verlauf() { return *zVerlauf; }
+    void Rueckgaengig();
+    void Wiederholen();
+
+    // Saving leaves the history as it is: a saved edit can still be taken back.
+    Zwischenstand KonfigurationSichern();
+    bool WahlDateiSichern(const QString& pfad);
+
+signals:
+    // After every edit, undo and redo that changed the choice.
+    void Geaendert(const Aenderung& aenderung);
+    // After every edit, undo and redo: what the panels show now.
+    void Bewertet(const Bewertung& bewertung);
+    // Something the student must be told: why an edit was refused or stopped.
+    void Mitteilung(const QString& text);
+
+private:
+    friend class Bearbeitungsschritt;
+
+    struct Sammlung {
+        QString name;
+        Wahlstand vorher;
+        bool warUngesichert;
+    };
+
+    Wahl Jetzt() { return {zSchueler, zSprachenBestaetigt}; }
+    // Puts a recorded state back, for undo and redo.
+    void Zurueckholen(const Wahlstand& stand, const Aenderung& aenderung);
+    // Evaluates the choice as it is now; a rule fault is told and the last results stay.
+    void NeuBewerten();
+    void Melden(const Aenderung& aenderung);
+
+    Schueler& zSchueler;
+    bool zSprachenBestaetigt;
+    const APOGost* zVersion;
+    Menge zAlleFaecher;
+    std::unique_ptr<Rasterspeicher> zRasterspeicher;
+    Lauflisten zLauflisten;
+    Bewertung zBewertung;
+    QUndoStack* zVerlauf;
+    std::optional<Sammlung> zSammlung;
+};
