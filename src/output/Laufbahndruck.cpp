@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace DruckerModul;
@@ -52,15 +53,32 @@ private:
     void Zentriert(const QString& text, double x, double w, double y, double h) {
         g.drawText(QPointF(x + Ganz(w / 2 - Textbreite(text) / 2), Grundlinie(y, h)), text);
     }
+    // The text, ending in "…" where it would be wider than `breite`.
+    QString Gekuerzt(const QString& text, double breite) const {
+        return QFontMetricsF(g.font(), g.device()).elidedText(text, Qt::ElideRight, breite);
+    }
     void Linie(double x1, double y1, double x2, double y2) { g.drawLine(QLineF(x1, y1, x2, y2)); }
     int Punkte(double x) const { return Ganz(HorResPoint(*g.device(), x)); }
 
     double Titel() {
         Schrift(g, 14, true);
         const double hoehe = Texthoehe();
-        g.drawText(QPointF(d, hoehe + 100),
-                   u"Laufbahnplanung für "_s + s.Basis.Name + u", "_s + s.Basis.Vorname);
+        g.drawText(QPointF(d, hoehe + 100), Titeltext(o - d));
         return Ganz(hoehe + 100 + 200);
+    }
+
+    // No wider than the table. The two names share the room: a name that needs less than half of
+    // it leaves the rest to the other, and a name that does not fit ends in "…", so the first name
+    // is never pushed off the page by a long surname.
+    QString Titeltext(double breite) const {
+        const QString anfang = u"Laufbahnplanung für "_s, komma = u", "_s;
+        const double platz = breite - Textbreite(anfang + komma);
+        const double name = Textbreite(s.Basis.Name), vorname = Textbreite(s.Basis.Vorname);
+        if (name + vorname <= platz)
+            return anfang + s.Basis.Name + komma + s.Basis.Vorname;
+        const double fuerName = std::min(name, std::max(platz / 2, platz - vorname));
+        return anfang + Gekuerzt(s.Basis.Name, fuerName) + komma +
+               Gekuerzt(s.Basis.Vorname, platz - fuerName);
     }
 
     double Kopfzeile(double c) {
@@ -111,7 +129,7 @@ private:
             }
             g.drawText(QPointF(x + Punkte(25), Grundlinie(y, h)), fd->Fachkuerzel);
             g.drawText(QPointF(x + Punkte(60), Grundlinie(y, h)),
-                       katalog.FachNameVonKuerzel(fd->Fachkuerzel));
+                       Gekuerzt(katalog.FachNameVonKuerzel(fd->Fachkuerzel), w - Punkte(65)));
             return;
         }
         if (!fd->KursVorhanden(spalte))
@@ -163,8 +181,9 @@ private:
         for (int j = 1; j <= s.Basis.Sprachen->Anzahl(); ++j) {
             const SprachKurs* sprache = s.Basis.Sprachen->ZeigeSprache(j);
             const double grund = zeile + abstand;
-            g.drawText(QPointF(d + Punkte(5), grund),
-                       sprache->Fach + u" - "_s + katalog.FachNameVonKuerzel(sprache->Fach));
+            g.drawText(
+                QPointF(d + Punkte(5), grund),
+                Gekuerzt(sprache->Fach + u" - "_s + katalog.FachNameVonKuerzel(sprache->Fach), Punkte(95)));
             g.drawText(QPointF(d + Punkte(105), grund), u"von "_s + sprache->VonSIKlasseDruck());
             g.drawText(QPointF(d + Punkte(205), grund), u"bis "_s + sprache->BisSIKlasseDruck());
             zeile += abstand;

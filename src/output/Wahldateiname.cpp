@@ -26,7 +26,19 @@ QString DateinamenSicher(const QString& text) {
     return ergebnis;
 }
 
+namespace {
+
+QString vorschlag(const QString& anfang, const Basisdaten& basis, const QString& endung) {
+    return anfang + DateinamenSicher(basis.NameKorrigiert()) + u","_s +
+           DateinamenSicher(basis.VornameKorrigiert()) + endung;
+}
+
+} // namespace
+
 QString WahlDateiVorschlag(const Basisdaten& basis) {
-    return u"VORKAlite "_s + DateinamenSicher(basis.NameKorrigiert()) + u","_s +
-           DateinamenSicher(basis.VornameKorrigiert()) + u".vkw"_s;
+    return vorschlag(u"VORKAlite "_s, basis, u".vkw"_s);
+}
+
+QString PdfDateiVorschlag(const Basisdaten& basis) {
+    return vorschlag(u"Laufbahn "_s, basis, u".pdf"_s);
 }

@@ -8,6 +8,8 @@ class Basisdaten;
 // name + ".vkw" with the transliterated names. Whatever a name holds, the result is one plain file
 // name in the chosen folder.
 QString WahlDateiVorschlag(const Basisdaten& basis);
+// The same for the plan as a PDF: "Laufbahn " + surname + "," + first name + ".pdf".
+QString PdfDateiVorschlag(const Basisdaten& basis);
 
 // The text without path separators, control and formatting characters and the characters that
 // common file systems refuse in a name.

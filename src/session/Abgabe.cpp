@@ -2,6 +2,7 @@
 
 #include "config/Daten.h"
 #include "output/DruckerModul.h"
+#include "output/LaufbahnPdf.h"
 #include "output/Laufbahndruck.h"
 #include "output/Mailkonto.h"
 #include "output/Mailnachricht.h"
@@ -90,6 +91,16 @@ void Abgabe::Drucken() {
         return;
     }
     LaufbahnDrucken(g, zSitzung.DerSchueler(), DruckerModul::WasserzeichenText(QDate::currentDate()));
+}
+
+void Abgabe::PdfSpeichern() {
+    const QString datei = zFragen.PdfDateiWaehlen(PdfDateiVorschlag(zSitzung.DerSchueler().Basis));
+    // Cancelled, as with printing: nothing to say.
+    if (datei.isEmpty())
+        return;
+    if (!LaufbahnPdfSchreiben(datei, zSitzung.DerSchueler(),
+                              DruckerModul::WasserzeichenText(QDate::currentDate())))
+        zFragen.Mitteilen(u"Die PDF-Datei konnte nicht gespeichert werden."_s);
 }
 
 void Abgabe::MailprogrammOeffnen() {

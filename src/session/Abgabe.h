@@ -8,7 +8,8 @@ class Wahlsitzung;
 struct Versandergebnis;
 
 // Where the choice leaves the program: kept in the configuration file for the next start, saved
-// as a choice file, mailed to the counselling teachers, printed on one page, or handed to the
+// as a choice file, mailed to the counselling teachers, printed on one page or kept as a PDF of that
+// page, or handed to the
 // student's own mail program. Asks and tells the student through `Rueckfragen`; mails go out
 // through the sender it is given.
 class Abgabe final : public QObject {
@@ -26,6 +27,8 @@ public:
     void Versenden();
     // "Laufbahn drucken" and the print command: one page through the printer dialogs.
     void Drucken();
+    // "Als PDF speichern": the printed page as a PDF file where the student wants it.
+    void PdfSpeichern();
     // The counsellor's address: a new message in the student's own mail program.
     void MailprogrammOeffnen();
 

@@ -16,6 +16,8 @@ public:
     virtual bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) = 0;
     // Where the choice file goes, suggesting the file name `vorschlag`; empty when cancelled.
     virtual QString WahlDateiWaehlen(const QString& vorschlag) = 0;
+    // Where the plan as a PDF goes, suggesting `vorschlag`; empty when cancelled.
+    virtual QString PdfDateiWaehlen(const QString& vorschlag) = 0;
     // A printer page, once the student has been through the page-setup and print dialogs; none
     // when the student cancelled. What is drawn goes to the printer when the page is let go.
     virtual std::unique_ptr<QPagedPaintDevice> Druckseite() = 0;

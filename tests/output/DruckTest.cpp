@@ -1,8 +1,11 @@
 #include "output/DruckerModul.h"
+#include "output/LaufbahnPdf.h"
 #include "output/Laufbahndruck.h"
 #include "output/Stundenformat.h"
 #include "support/KatalogFixture.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -25,7 +28,19 @@ QImage Seite(int dpi) {
     return bild;
 }
 
-// The page as a PDF through the printer, read back as the text a reader sees, line by line.
+// A PDF file read back as the text a reader sees, line by line.
+QStringList PdfText(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QString::fromUtf8(VORKA_PDFTOTEXT), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) fehlt";
+    QStringList zeilen;
+    for (const QString& zeile : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
+        if (!zeile.trimmed().isEmpty())
+            zeilen << zeile.simplified();
+    return zeilen;
+}
+
+// The page as a PDF through the printer, read back.
 QStringList GedruckterText(const Schueler& s) {
     QTemporaryDir ordner;
     const QString pdf = ordner.filePath(u"laufbahn.pdf"_s);
@@ -37,14 +52,7 @@ QStringList GedruckterText(const Schueler& s) {
         QPainter g(&drucker);
         LaufbahnDrucken(g, s, u"Erstellt mit VORKAlite 5.10.0 am 01.08.2025"_s);
     }
-    QProcess pdftotext;
-    pdftotext.start(QString::fromUtf8(VORKA_PDFTOTEXT), {u"-layout"_s, u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
-    EXPECT_TRUE(pdftotext.waitForFinished(30000)) << "pdftotext (poppler-utils) fehlt";
-    QStringList zeilen;
-    for (const QString& zeile : QString::fromUtf8(pdftotext.readAllStandardOutput()).split(u'\n'))
-        if (!zeile.trimmed().isEmpty())
-            zeilen << zeile.simplified();
-    return zeilen;
+    return PdfText(pdf);
 }
 
 // The index of the first line from `ab` on that holds all the words in this order.
@@ -135,6 +143,62 @@ TEST(Laufbahndruck, OhneFaecherFolgtDieStundenzeileDemKopf) {
     const qsizetype franz = Zeile(text, {u"F - Französisch"_s});
     ASSERT_GE(franz, 0);
     EXPECT_TRUE(text.at(franz).endsWith(u"F - Französisch von bis"_s)) << text.at(franz).toStdString();
+}
+
+// A long name used to run off the right edge, and the first name with it. The names share the
+// width of the table; each that does not fit its share ends in "…".
+TEST(Laufbahndruck, LangeNamenWerdenMitAuslassungszeichenGekuerzt) {
+    const QString lang = u"Müller-Lüdenscheidt-Wanne-Eickel-Castrop-Rauxel-Gelsenkirchen-Oberhausen"_s;
+    const QString langVor = u"Maximiliane-Friederike-Annemarie-Charlotte-Wilhelmine"_s;
+    struct Fall {
+        QString name, vorname;
+        // The title as pdftotext reads it, as a pattern.
+        QString titel;
+    };
+    const auto katalog = fixture::katalog();
+    for (const Fall& f : {Fall{lang, u"Jörg"_s, u"^Laufbahnplanung für Müller-Lüdenscheidt-\\S*…, Jörg$"_s},
+                          Fall{u"Müßig"_s, langVor, u"^Laufbahnplanung für Müßig, Maximiliane-\\S*…$"_s},
+                          Fall{lang, langVor, u"^Laufbahnplanung für Müller-\\S*…, Maximiliane-\\S*…$"_s}}) {
+        auto s = fixture::schueler(*katalog);
+        s->Basis.Name = f.name;
+        s->Basis.Vorname = f.vorname;
+        const QStringList text = GedruckterText(*s);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(QRegularExpression(f.titel).match(text.at(0)).hasMatch()) << text.at(0).toStdString();
+
+        // No ink right of the table on the title's line.
+        QImage bild = Seite(72);
+        {
+            QPainter g(&bild);
+            LaufbahnDrucken(g, *s, QString());
+        }
+        const int o = (bild.width() - 460) / 2 + 460;
+        for (int y = 0; y < 150; ++y)
+            for (int x = o + 1; x < bild.width(); ++x)
+                ASSERT_EQ(qGray(bild.pixel(x, y)), 255) << f.name.toStdString() << " bei " << x << ", " << y;
+    }
+}
+
+// The saved PDF is the printed page: the same text in the same order.
+TEST(LaufbahnPdf, DieDateiIstDieGedruckteSeite) {
+    const auto katalog = fixture::katalog();
+    const auto s = fixture::schueler(*katalog);
+    QTemporaryDir ordner;
+    const QString pdf = ordner.filePath(u"plan.pdf"_s);
+    ASSERT_TRUE(LaufbahnPdfSchreiben(pdf, *s, u"Erstellt mit VORKAlite 5.10.0 am 01.08.2025"_s));
+    EXPECT_EQ(PdfText(pdf), GedruckterText(*s));
+}
+
+// Nothing half-written, and nothing written over what is not a plain file.
+TEST(LaufbahnPdf, OrteDieKeineDateiAufnehmenWerdenAbgelehnt) {
+    const auto katalog = fixture::katalog();
+    const auto s = fixture::schueler(*katalog);
+    QTemporaryDir ordner;
+    for (const QString& ziel : {ordner.path(), ordner.filePath(u"fehlt/plan.pdf"_s), u"/dev/null"_s}) {
+        EXPECT_FALSE(LaufbahnPdfSchreiben(ziel, *s, QString())) << ziel.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(u"/dev/null"_s).exists() && !QFileInfo(u"/dev/null"_s).isFile());
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
 bool Dunkel(const QImage& bild, int x, int y) {

@@ -272,6 +272,43 @@ TEST_F(Abschluss, DruckenUeberKnopfUndMenue) {
     }
 }
 
+// "Als PDF speichern" asks where through the save dialog and writes the printed page there; a
+// cancelled dialog says nothing, a file that cannot be written is said so.
+TEST_F(Abschluss, AlsPdfSpeichernUeberKnopfUndMenue) {
+    SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
+    const QString knopf = Datei(u"knopf.pdf"_s), menue = Datei(u"menue.pdf"_s), druck = Datei(u"druck.pdf"_s);
+    dialoge.dateien = {knopf, menue, QString(), Datei(u"fehlt/plan.pdf"_s)};
+    dialoge.drucke = {druck};
+    S().Geaendert();
+
+    QTest::mouseClick(seite.PushPdf(), Qt::LeftButton);
+    ASSERT_TRUE(fenster->Menueleiste()->AblagePdf()->isEnabled());
+    fenster->Menueleiste()->AblagePdf()->trigger();
+    fenster->Menueleiste()->AblagePdf()->trigger();
+    QTest::mouseClick(seite.PushPdf(), Qt::LeftButton);
+    QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
+
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die PDF-Datei konnte nicht gespeichert werden."_s});
+    ASSERT_EQ(dialoge.dateidialoge.size(), 4u);
+    const Dateidialog& d = dialoge.dateidialoge[0];
+    EXPECT_EQ(d.titel, u"Als PDF speichern"_s);
+    EXPECT_EQ(d.aktion, u"Speichern"_s);
+    EXPECT_EQ(d.filter, u"PDF-Dokument (*.pdf)"_s);
+    EXPECT_EQ(d.vorschlag, u"Laufbahn Muessig,Joerg.pdf"_s);
+    EXPECT_EQ(d.ordner, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const auto text = [](const QString& pdf) {
+        QProcess pdftotext;
+        pdftotext.start(QString::fromUtf8(VORKA_PDFTOTEXT), {u"-enc"_s, u"UTF-8"_s, pdf, u"-"_s});
+        EXPECT_TRUE(pdftotext.waitForFinished(30000));
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    };
+    EXPECT_TRUE(text(knopf).contains(u"Laufbahnplanung für Müßig, Jörg"_s)) << text(knopf).toStdString();
+    EXPECT_EQ(text(knopf), text(druck));
+    EXPECT_EQ(text(menue), text(druck));
+    // A PDF is no saved choice: the question before quitting still comes.
+    EXPECT_TRUE(S().istGeaendert);
+}
+
 // A printer that cannot take the page is said so, instead of the page silently going nowhere.
 TEST_F(Abschluss, EinDruckerDerNichtDruckenKannWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());

@@ -10,6 +10,7 @@ using namespace Qt::Literals::StringLiterals;
 
 Menue::Menue(QWidget* fenster) : QMenuBar(fenster) {
     setObjectName(u"Menue"_s);
+    setAccessibleName(u"Menüleiste"_s);
     QMenu* ablage = addMenu(u"Ablage"_s);
     ablage->setObjectName(u"Ablage"_s);
 
@@ -24,6 +25,10 @@ Menue::Menue(QWidget* fenster) : QMenuBar(fenster) {
     zAblageDrucken->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     zAblageDrucken->setEnabled(false);
 
+    zAblagePdf = ablage->addAction(u"Als PDF speichern..."_s);
+    zAblagePdf->setObjectName(u"AblagePdf"_s);
+    zAblagePdf->setEnabled(false);
+
     ablage->addSeparator()->setObjectName(u"UntitledMenu0"_s);
 
     zAblageBeenden = ablage->addAction(u"Beenden"_s);
@@ -33,10 +38,22 @@ Menue::Menue(QWidget* fenster) : QMenuBar(fenster) {
     connect(zAblageBeenden, &QAction::triggered, this, [] { QCoreApplication::exit(0); });
 }
 
+namespace {
+
+void uebernehmen(QAction* eintrag, QObject* kontext, std::function<void()> handler) {
+    QObject::disconnect(eintrag, &QAction::triggered, nullptr, nullptr);
+    QObject::connect(eintrag, &QAction::triggered, kontext, std::move(handler));
+    eintrag->setEnabled(true);
+}
+
+} // namespace
+
 void Menue::DruckenUebernehmen(std::function<void()> handler) {
-    disconnect(zAblageDrucken, &QAction::triggered, nullptr, nullptr);
-    connect(zAblageDrucken, &QAction::triggered, this, std::move(handler));
-    zAblageDrucken->setEnabled(true);
+    uebernehmen(zAblageDrucken, this, std::move(handler));
+}
+
+void Menue::PdfUebernehmen(std::function<void()> handler) {
+    uebernehmen(zAblagePdf, this, std::move(handler));
 }
 
 void Menue::BeendenUebernehmen(std::function<void()> handler) {

@@ -16,15 +16,27 @@ bool ModaleRueckfragen::JaNein(const QString& titel, const QString& meldung, con
     return Modales::JaNein(titel, meldung, erklaerung);
 }
 
-QString ModaleRueckfragen::WahlDateiWaehlen(const QString& vorschlag) {
+namespace {
+
+QString speichern(const QString& titel, const QString& filter, const QString& vorschlag) {
     Dateidialog dialog;
-    dialog.titel = u"Wahl-Datei speichern"_s;
+    dialog.titel = titel;
     dialog.aktion = u"Speichern"_s;
     dialog.abbrechen = u"Abbrechen"_s;
-    dialog.filter = FileTypes::VORKAWahlDatei().Filter();
+    dialog.filter = filter;
     dialog.ordner = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     dialog.vorschlag = vorschlag;
     return Modales::DateiSpeichern(dialog);
+}
+
+} // namespace
+
+QString ModaleRueckfragen::WahlDateiWaehlen(const QString& vorschlag) {
+    return speichern(u"Wahl-Datei speichern"_s, FileTypes::VORKAWahlDatei().Filter(), vorschlag);
+}
+
+QString ModaleRueckfragen::PdfDateiWaehlen(const QString& vorschlag) {
+    return speichern(u"Als PDF speichern"_s, u"PDF-Dokument (*.pdf)"_s, vorschlag);
 }
 
 std::unique_ptr<QPagedPaintDevice> ModaleRueckfragen::Druckseite() {

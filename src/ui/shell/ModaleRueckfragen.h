@@ -9,5 +9,7 @@ public:
     bool JaNein(const QString& titel, const QString& meldung, const QString& erklaerung) override;
     // VORKAliteWahlSichernDialog: the save dialog in the documents folder.
     QString WahlDateiWaehlen(const QString& vorschlag) override;
+    // The same save dialog for a PDF.
+    QString PdfDateiWaehlen(const QString& vorschlag) override;
     std::unique_ptr<QPagedPaintDevice> Druckseite() override;
 };

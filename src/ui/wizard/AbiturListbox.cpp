@@ -2,15 +2,23 @@
 
 #include "student/Schueler.h"
 #include "ui/wizard/Laufbahnzellen.h"
+#include "ui/wizard/Zellennamen.h"
 
 AbiturListbox::AbiturListbox(QWidget* parent, const Schueler& schueler, int fachspalte)
     : Zellenliste(parent, {fachspalte}, Gitter::Keins), zSchueler(schueler) {
     // The pointer tells that a click opens a menu.
     setCursor(Qt::PointingHandCursor);
+    MenuetastenAnnehmen();
 }
 
 void AbiturListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int) const {
     if (reihe > zSchueler.Laufbahn.FachdatenMax())
         return;
     FachzelleMalen(g, zelle, zSchueler.Katalog(), *zSchueler.Laufbahn.FachdatenZeigen(reihe));
+}
+
+QString AbiturListbox::Zellenname(int reihe, int) const {
+    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+        return {};
+    return Fachansage(zSchueler, *zSchueler.Laufbahn.FachdatenZeigen(reihe));
 }

@@ -12,6 +12,8 @@ class AbiturListbox final : public Zellenliste {
 public:
     AbiturListbox(QWidget* parent, const Schueler& schueler, int fachspalte);
 
+    QString Zellenname(int reihe, int spalte) const override;
+
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
 

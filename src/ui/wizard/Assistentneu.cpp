@@ -55,11 +55,13 @@ void Assistentneu::FensterBauen() {
     zMenueleiste = new Menue(this);
     zMenueleiste->BeendenUebernehmen([this] { Beenden(); });
     zMenueleiste->DruckenUebernehmen([this] { zAbgabe->Drucken(); });
+    zMenueleiste->PdfUebernehmen([this] { zAbgabe->PdfSpeichern(); });
     zMenueleiste->VerlaufUebernehmen(
         zSitzung->Verlauf(), [this] { zSitzung->Rueckgaengig(); }, [this] { zSitzung->Wiederholen(); });
     setMenuBar(zMenueleiste);
 
     auto* flaeche = new QWidget(this);
+    flaeche->setAccessibleName(u"Wahl-Assistent"_s);
     flaeche->setFixedSize(Breite, Hoehe);
     setCentralWidget(flaeche);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -68,6 +70,7 @@ void Assistentneu::FensterBauen() {
     zPhasen->setObjectName(u"Phasen"_s);
     zPhasen->setGeometry(20, 12, 807, 656);
     zPhasen->setFont(Schriften::System());
+    zPhasen->setAccessibleName(u"Schritte der Wahl"_s);
     zBasisdaten = new SeiteBasisdaten(*flaeche, *zSitzung);
     zFaecherwahl = new SeiteFaecherwahl(*flaeche, *zSitzung);
     zKlausuren = new SeiteKlausuren(*flaeche, *zSitzung);
@@ -80,6 +83,8 @@ void Assistentneu::FensterBauen() {
     zPhasen->addTab(zAbiturfaecher, u"Abiturfächer"_s);
     zPhasen->addTab(zLaufbahn, u"Laufbahn"_s);
     zPhasen->addTab(zAbschluss, u"Abschluss"_s);
+    for (int i = 0; i < zPhasen->count(); ++i)
+        zPhasen->widget(i)->setAccessibleName(zPhasen->tabText(i));
     zPhasen->setCurrentIndex(0);
 }
 

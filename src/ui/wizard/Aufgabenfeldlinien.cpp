@@ -5,6 +5,8 @@
 
 #include <QFrame>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr int Hoehe = 2;
@@ -17,6 +19,7 @@ Aufgabenfeldlinien::Aufgabenfeldlinien(Seite& seite, int links, int breite)
         linie = seite.Platziere(new QFrame(&seite), {links, 0, breite, Hoehe});
         linie->setFrameShape(QFrame::HLine);
         linie->setFrameShadow(QFrame::Sunken);
+        linie->setAccessibleName(u"Grenze zwischen zwei Aufgabenfeldern"_s);
         linie->setLineWidth(1);
     }
 }

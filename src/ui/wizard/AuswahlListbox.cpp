@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 const QColor Gelb(0xFF, 0xFF, 0x00);
@@ -17,13 +19,18 @@ bool zwischen(int wert, int a, int b) {
 
 AuswahlListbox::AuswahlListbox(QWidget* parent, int breite)
     : Zellenliste(parent, std::vector<int>(SpaltenZahl, breite / SpaltenZahl), Gitter::Voll),
-      zBreite(breite) {}
+      zBreite(breite) {
+    connect(this, &Zellenliste::ZelleGeklickt, this, &AuswahlListbox::Klick);
+}
 
 void AuswahlListbox::FaecherEintragen(const Menge& faecher, const APODatei& katalog) {
     zKuerzel.clear();
+    zNamen.clear();
     for (int i = 0; i <= katalog.FaecherMax(); ++i)
-        if (faecher.Enthalten(katalog.FachZeigen(i)->Kuerzel))
+        if (faecher.Enthalten(katalog.FachZeigen(i)->Kuerzel)) {
             zKuerzel << katalog.FachZeigen(i)->Kuerzel;
+            zNamen << katalog.FachZeigen(i)->Bezeichnung;
+        }
     ZeilenSetzen(static_cast<int>((zKuerzel.size() + SpaltenZahl - 1) / SpaltenZahl));
 }
 
@@ -36,6 +43,18 @@ QString AuswahlListbox::Kuerzel(int reihe, int spalte) const {
     if (reihe < 0 || spalte < 0 || spalte >= SpaltenZahl)
         return {};
     return zKuerzel.value(reihe * SpaltenZahl + spalte);
+}
+
+QString AuswahlListbox::Zellenname(int reihe, int spalte) const {
+    const QString kuerzel = Kuerzel(reihe, spalte);
+    if (kuerzel.isEmpty())
+        return u"leer"_s;
+    return zNamen.value(reihe * SpaltenZahl + spalte) +
+           (AuswahlMenge.Enthalten(kuerzel) ? u", gewählt"_s : u", nicht gewählt"_s);
+}
+
+bool AuswahlListbox::Bedienbar(int reihe, int spalte) const {
+    return !Kuerzel(reihe, spalte).isEmpty();
 }
 
 int AuswahlListbox::ErmittleReihe(int y) const {
@@ -70,7 +89,10 @@ void AuswahlListbox::mousePressEvent(QMouseEvent* event) {
         zStartSpalte = ErmittleSpalte(p.x());
         return;
     }
-    Klick(ErmittleReihe(p.y()), ErmittleSpalte(p.x()));
+    const int reihe = ErmittleReihe(p.y()), spalte = ErmittleSpalte(p.x());
+    if (Bedienbar(reihe, spalte))
+        CursorSetzen(reihe, spalte);
+    Klick(reihe, spalte);
 }
 
 void AuswahlListbox::Klick(int reihe, int spalte) {

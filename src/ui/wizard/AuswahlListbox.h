@@ -25,6 +25,11 @@ public:
     // The code in a cell; empty for a free place after the last code.
     QString Kuerzel(int reihe, int spalte) const;
 
+    // "Physik, gewählt"; a free place after the last code is "leer".
+    QString Zellenname(int reihe, int spalte) const override;
+    // The places that hold a code.
+    bool Bedienbar(int reihe, int spalte) const override;
+
     int ErmittleReihe(int y) const;
     int ErmittleSpalte(int x) const;
     bool Dazwischen(int reihe, int spalte) const;
@@ -52,4 +57,5 @@ private:
 
     int zBreite;
     QStringList zKuerzel;
+    QStringList zNamen;
 };

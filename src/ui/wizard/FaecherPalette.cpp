@@ -27,6 +27,7 @@ FaecherPalette::FaecherPalette(int oben, int links, Wahlsitzung& sitzung, QWidge
     zListBoxFaecher = new AuswahlListbox(this, Breite);
     zListBoxFaecher->setGeometry(0, 0, Breite, 100);
     zListBoxFaecher->setFont(QApplication::font("QSmallFont"));
+    zListBoxFaecher->setAccessibleName(windowTitle());
     zUebernahmeButton = new QPushButton(u"OK"_s, this);
     zUebernahmeButton->setGeometry(240, 110, 100, Knopfhoehe);
     zUebernahmeButton->setDefault(true);
@@ -47,6 +48,8 @@ void FaecherPalette::Einrichten(const Menge& faecher) {
     setFixedSize(Breite, hoehe + 40);
 
     zListBoxFaecher->AuswahlSetzen(Laufbahnansicht::Laufbahnfaecher(zSitzung.DerSchueler()));
+    // The keyboard starts in the grid; Return still presses "OK".
+    zListBoxFaecher->setFocus();
 }
 
 void FaecherPalette::ListBoxFaecher_Uebernehmen() {

@@ -62,6 +62,7 @@ void FremdsprachenEditor::ZeileBauen(Seite& seite, int i) {
     z.loeschen->setText(u"x"_s);
     z.loeschen->setFont(Schriften::Arial(16));
     z.loeschen->setToolTip(u"Hiermit kannst du das eingegebene Fach wieder löschen."_s);
+    z.loeschen->setAccessibleName(u"%1. Fremdsprache löschen"_s.arg(i));
 
     // The first-class menu is the same ten classes for every language; only its check mark moves.
     for (int k = 1; k <= Klassen; ++k)

@@ -5,6 +5,8 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace {
 
 constexpr int Textabstand = 4;
@@ -44,6 +46,24 @@ void KlausurListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int 
         kasten.state |= z.angehakt ? QStyle::State_On : QStyle::State_Off;
         style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &kasten, &g, this);
     }
+}
+
+QString KlausurListbox::Zellenname(int reihe, int spalte) const {
+    if (reihe < 0 || reihe >= static_cast<int>(zInhalt.size()))
+        return {};
+    const Laufbahnansicht::Klausurzeile& z = zInhalt[reihe];
+    if (spalte == 0)
+        return z.kuerzel;
+    if (spalte == 1)
+        return z.name;
+    if (!z.kasten)
+        return z.name + u", keine Klausur wählbar"_s;
+    return z.name + (z.angehakt ? u", Klausuren, angehakt"_s : u", Klausuren, nicht angehakt"_s);
+}
+
+bool KlausurListbox::Bedienbar(int reihe, int spalte) const {
+    return spalte == Kastenspalte && reihe >= 0 && reihe < static_cast<int>(zInhalt.size()) &&
+           zInhalt[reihe].kasten;
 }
 
 void KlausurListbox::Klick(int reihe, int spalte) {

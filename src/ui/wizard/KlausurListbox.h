@@ -23,6 +23,10 @@ public:
     void Fuellen(std::vector<Laufbahnansicht::Klausurzeile> zeilen);
     const std::vector<Laufbahnansicht::Klausurzeile>& Inhalt() const { return zInhalt; }
 
+    QString Zellenname(int reihe, int spalte) const override;
+    // The boxes.
+    bool Bedienbar(int reihe, int spalte) const override;
+
 signals:
     // The student clicked a box to tick or clear it.
     void KlausurGeaendert(const QString& kuerzel, bool angehakt);

@@ -13,6 +13,10 @@ class LaufbahnListbox final : public Zellenliste {
 public:
     LaufbahnListbox(QWidget* parent, const Schueler& schueler, int fachspalte);
 
+    QString Zellenname(int reihe, int spalte) const override;
+    // The half-year cells; the subject column does nothing on a click.
+    bool Bedienbar(int reihe, int spalte) const override;
+
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
 

@@ -27,7 +27,8 @@ void PopupKnopf::mousePressEvent(QMouseEvent* event) {
 }
 
 void PopupKnopf::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+        event->key() == Qt::Key_Menu) {
         event->accept();
         Druecken();
         return;

@@ -50,6 +50,10 @@ Prueftextfeld::Prueftextfeld(QWidget* parent) : QTextEdit(parent) {
     QPalette p = palette();
     p.setColor(QPalette::Base, Qt::white);
     setPalette(p);
+    // The viewport and the scroll bar's frame are parts of the panel, not unnamed objects of their own
+    // for a screen reader.
+    for (QWidget* teil : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        teil->setAccessibleName(u"Meldungen"_s);
 }
 
 void Prueftextfeld::FehlerAnzeigen(const QString& text) {

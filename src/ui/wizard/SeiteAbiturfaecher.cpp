@@ -12,7 +12,6 @@
 #include "ui/wizard/PopupKnopf.h"
 #include "ui/wizard/Prueftextfeld.h"
 
-#include <QCursor>
 #include <QLabel>
 #include <QMenu>
 
@@ -52,9 +51,11 @@ SeiteAbiturfaecher::SeiteAbiturfaecher(const QWidget& flaeche, Wahlsitzung& sitz
         Platziere(new AbiturListbox(this, zSitzung.DerSchueler(), ListenOrt.width() + zBreiter),
                   ListenOrt.adjusted(0, 0, zBreiter, 0));
     zAbiturfachliste->setFont(listenschrift);
+    zAbiturfachliste->setAccessibleName(u"Abiturfächer"_s);
     zALBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
     zPruefungAbitur = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     zPruefungAbitur->setFont(Schriften::Arial(13));
+    zPruefungAbitur->setAccessibleName(u"Meldungen zu den Abiturfächern"_s);
     zPruefungAbitur->Verfolgen(zSitzung, Panel::Abitur);
     connect(zAbiturfachliste, &Zellenliste::ZelleGeklickt, this,
             &SeiteAbiturfaecher::Abiturfachliste_CellClick);
@@ -97,7 +98,7 @@ void SeiteAbiturfaecher::Abiturfachliste_CellClick(int reihe) {
         a->setChecked(e.markiert);
         a->setData(e.Titel);
     }
-    const QAction* gewaehlt = Modales::Menue(menue, QCursor::pos());
+    const QAction* gewaehlt = Modales::Menue(menue, zAbiturfachliste->Menueort(reihe, 0));
     if (gewaehlt)
         zSitzung.FachmarkierungWaehlen(QString(fach.Fachkuerzel), gewaehlt->data().toString());
 }

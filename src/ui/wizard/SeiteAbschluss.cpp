@@ -47,12 +47,14 @@ SeiteAbschluss::SeiteAbschluss(const QWidget& flaeche, const Wahlsitzung& sitzun
     ztxtEMail->setTextFormat(Qt::PlainText);
     ztxtEMail->setCursor(Qt::PointingHandCursor);
     ztxtEMail->installEventFilter(this);
+    zPushPdf = Knopf(u"Als PDF speichern"_s, {396, 590, 200, 30});
     zPushDrucken = Knopf(u"Laufbahn drucken"_s, {606, 590, 200, 30});
 
     connect(zPushZwischenSpeichern, &QPushButton::clicked, &zAbgabe, &Abgabe::Zwischenspeichern);
     connect(zPushSpeichern, &QPushButton::clicked, &zAbgabe, &Abgabe::Speichern);
     connect(zPushVersenden, &QPushButton::clicked, &zAbgabe, &Abgabe::Versenden);
     connect(zPushDrucken, &QPushButton::clicked, &zAbgabe, &Abgabe::Drucken);
+    connect(zPushPdf, &QPushButton::clicked, &zAbgabe, &Abgabe::PdfSpeichern);
 }
 
 QPushButton* SeiteAbschluss::Knopf(const QString& text, const QRect& ort) {
@@ -89,7 +91,7 @@ void SeiteAbschluss::GemeinsameNutzung() {
     for (QWidget* zeile : {static_cast<QWidget*>(zPushVersenden), static_cast<QWidget*>(zVersendenText),
                            static_cast<QWidget*>(zPushSpeichern), static_cast<QWidget*>(zSpeichernText),
                            static_cast<QWidget*>(zAbschluss2), static_cast<QWidget*>(ztxtEMail),
-                           static_cast<QWidget*>(zPushDrucken)})
+                           static_cast<QWidget*>(zPushPdf), static_cast<QWidget*>(zPushDrucken)})
         Verschiebe(zeile, -ZeileZwischenspeichern);
     zAbschluss1->setText(u"\n"_s + Achtung);
 }

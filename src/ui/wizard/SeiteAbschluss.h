@@ -7,7 +7,8 @@ class QLabel;
 class QPushButton;
 class Wahlsitzung;
 
-// Page "Abschluss": the buttons that keep, save, send and print the choice.
+// Page "Abschluss": the buttons that keep, save, send and print the choice, or keep the printed
+// page as a PDF.
 class SeiteAbschluss final : public Seite {
     Q_OBJECT
 
@@ -33,6 +34,7 @@ public:
     QLabel* Abschluss2() const { return zAbschluss2; }
     QLabel* txtEMail() const { return ztxtEMail; }
     QPushButton* PushDrucken() const { return zPushDrucken; }
+    QPushButton* PushPdf() const { return zPushPdf; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
@@ -53,4 +55,5 @@ private:
     QLabel* zAbschluss2;
     QLabel* ztxtEMail;
     QPushButton* zPushDrucken;
+    QPushButton* zPushPdf;
 };

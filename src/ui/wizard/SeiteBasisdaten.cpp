@@ -56,9 +56,9 @@ SeiteBasisdaten::SeiteBasisdaten(const QWidget& flaeche, Wahlsitzung& sitzung)
     : Seite(flaeche), zSitzung(sitzung) {
     zLabel1 = Ueberschrift(u"Erfassung der Basisdaten"_s, Schriften::Arial(20, true));
     zLabelName = Beschriftung(u"Name"_s, {48, 117, 100, 20});
-    zTextFieldName = Namensfeld({160, 116, 353, 22});
+    zTextFieldName = Namensfeld(u"Name"_s, {160, 116, 353, 22});
     zLabelVorname = Beschriftung(u"Vorname"_s, {48, 151, 100, 20});
-    zTextFieldVorname = Namensfeld({160, 150, 353, 22});
+    zTextFieldVorname = Namensfeld(u"Vorname"_s, {160, 150, 353, 22});
     zTextLabelAlt = Mehrzeilig(TextAlt, {40, 230, 772, 132}, Schriften::System());
     zTextLabelNeu = Mehrzeilig(TextNeu, {44, 230, 772, 132}, Schriften::System());
 
@@ -82,9 +82,10 @@ QLabel* SeiteBasisdaten::Beschriftung(const QString& text, const QRect& ort) {
     return label;
 }
 
-QLineEdit* SeiteBasisdaten::Namensfeld(const QRect& ort) {
+QLineEdit* SeiteBasisdaten::Namensfeld(const QString& name, const QRect& ort) {
     auto* feld = Platziere(new QLineEdit(this), ort);
     feld->setFont(Schriften::System());
+    feld->setAccessibleName(name);
     return feld;
 }
 

@@ -35,7 +35,7 @@ public:
 
 private:
     QLabel* Beschriftung(const QString& text, const QRect& ort);
-    QLineEdit* Namensfeld(const QRect& ort);
+    QLineEdit* Namensfeld(const QString& name, const QRect& ort);
     void Geaendert(const Aenderung& aenderung);
 
     Wahlsitzung& zSitzung;

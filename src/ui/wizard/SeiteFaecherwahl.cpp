@@ -34,8 +34,10 @@ SeiteFaecherwahl::SeiteFaecherwahl(const QWidget& flaeche, Wahlsitzung& sitzung)
                         {510, 128, 300, 113}, Schriften::System());
     zListBoxFaecher = Platziere(new AuswahlListbox(this, ListenOrt.width()), ListenOrt);
     zListBoxFaecher->setFont(Schriften::Arial(12));
+    zListBoxFaecher->setAccessibleName(u"Fächer der Einführungsphase"_s);
     zPruefungFaecher = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     zPruefungFaecher->setFont(Schriften::Arial(12));
+    zPruefungFaecher->setAccessibleName(u"Meldungen zur Fächerwahl"_s);
 
     zListBoxFaecher->FaecherEintragen(zSitzung.Version().ErlaubteFaecherImHalbjahr(1),
                                       zSitzung.DerSchueler().Katalog());

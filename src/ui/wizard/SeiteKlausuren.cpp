@@ -41,9 +41,11 @@ SeiteKlausuren::SeiteKlausuren(const QWidget& flaeche, Wahlsitzung& sitzung)
     zListenbreite = KlausurListbox::Kuerzelspalte + namensspalte + KlausurListbox::Kastenbreite;
     zKlausurliste = Platziere(new KlausurListbox(this, namensspalte), ListenOrt);
     zKlausurliste->setFont(listenschrift);
+    zKlausurliste->setAccessibleName(u"Klausuren in der Einführungsphase"_s);
     zKLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), zListenbreite);
     zPruefungKlausuren = Platziere(new Prueftextfeld(this), {510, 250, 300, 400});
     zPruefungKlausuren->setFont(Schriften::Arial(13));
+    zPruefungKlausuren->setAccessibleName(u"Meldungen zu den Klausuren"_s);
     zPruefungKlausuren->Verfolgen(zSitzung, Panel::Klausuren);
     connect(zKlausurliste, &KlausurListbox::KlausurGeaendert, &zSitzung, &Wahlsitzung::KlausurenSetzen);
     connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteKlausuren::Geaendert);

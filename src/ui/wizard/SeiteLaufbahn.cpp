@@ -62,10 +62,12 @@ SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
     zLaufbahnliste = Platziere(new LaufbahnListbox(this, zSitzung.DerSchueler(), Fachspalte + zBreiter),
                                ListenOrt.adjusted(0, 0, zBreiter, 0));
     zLaufbahnliste->setFont(listenschrift);
+    zLaufbahnliste->setAccessibleName(u"Laufbahn"_s);
     zLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
     zStunden = new Stundenzeile(*this, 585, zBreiter);
     zPruefungQualifikation = Platziere(new Prueftextfeld(this), PanelOrt.adjusted(zBreiter, 0, 0, 0));
     zPruefungQualifikation->setFont(Schriften::System());
+    zPruefungQualifikation->setAccessibleName(u"Meldungen zur Laufbahn"_s);
 
     zPruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
     connect(zBevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);

@@ -22,13 +22,16 @@ Stundenzeile::Stundenzeile(Seite& seite, int oben, int versatz)
     zStaticStunden->setFont(Schriften::Arial(13));
     zStaticStunden->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     zTeile.push_back(zStaticStunden);
-    zEditStundenAlle = Feld(177 + versatz, 80, u"102"_s);
+    zEditStundenAlle = Feld(177 + versatz, 80, u"102"_s, u"Wochenstunden insgesamt"_s);
+    const std::array<QString, 3> phasen{u"Einführungsphase"_s, u"Q1"_s, u"Q2"_s};
     for (int i = 0; i < 3; ++i)
-        zEditStunden[i] = Feld(260 + versatz + 80 * i, 79, u"34"_s);
+        zEditStunden[i] = Feld(260 + versatz + 80 * i, 79, u"34"_s,
+                               u"Wochenstunden im Halbjahresschnitt der "_s + phasen[i]);
 }
 
-QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text) {
+QLineEdit* Stundenzeile::Feld(int links, int breite, const QString& text, const QString& name) {
     auto* feld = zSeite.Platziere(new QLineEdit(text, &zSeite), {links, zOben, breite, Hoehe});
+    feld->setAccessibleName(name);
     feld->setFont(Schriften::Arial(13));
     feld->setAlignment(Qt::AlignCenter);
     feld->setReadOnly(true);

@@ -28,7 +28,7 @@ public:
     QLineEdit* EditStunden(int i) const { return zEditStunden.at(i); }
 
 private:
-    QLineEdit* Feld(int links, int breite, const QString& text);
+    QLineEdit* Feld(int links, int breite, const QString& text, const QString& name);
 
     Seite& zSeite;
     std::vector<QWidget*> zTeile;

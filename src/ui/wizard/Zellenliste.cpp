@@ -1,5 +1,10 @@
 #include "ui/wizard/Zellenliste.h"
 
+#include "ui/wizard/ZellenlisteZugang.h"
+
+#include <QAccessible>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <numeric>
@@ -8,6 +13,9 @@ namespace {
 
 const QColor Gitterfarbe(0xC0, 0xC0, 0xC0);
 const QColor Rahmenfarbe(0x80, 0x80, 0x80);
+// Dark enough to stand out on white, yellow and every fill of the career's cells.
+const QColor Cursorfarbe(0x00, 0x3C, 0xB4);
+constexpr int Cursorstaerke = 2;
 constexpr int Grundlinie = 14;
 
 } // namespace
@@ -15,12 +23,35 @@ constexpr int Grundlinie = 14;
 Zellenliste::Zellenliste(QWidget* parent, std::vector<int> spaltenbreiten, Gitter gitter)
     : QWidget(parent), zBreiten(std::move(spaltenbreiten)), zGitter(gitter) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    ZellenlisteZugang::Einrichten();
 }
 
 void Zellenliste::ZeilenSetzen(int zeilen) {
     zZeilen = std::max(zeilen, 0);
+    if (zCursor.y() >= zZeilen)
+        zCursor = zZeilen > 0 ? QPoint(zCursor.x(), zZeilen - 1) : QPoint(-1, -1);
     update();
+}
+
+bool Zellenliste::Bedienbar(int, int) const {
+    return true;
+}
+
+void Zellenliste::CursorSetzen(int reihe, int spalte) {
+    if (reihe < 0 || reihe >= zZeilen || spalte < 0 || spalte >= Spalten())
+        return;
+    CursorNeuZeichnen();
+    zCursor = QPoint(spalte, reihe);
+    CursorNeuZeichnen();
+    if (hasFocus())
+        ZellenlisteZugang::FokusMelden(*this);
+}
+
+QPoint Zellenliste::Menueort(int reihe, int spalte) const {
+    if (!zPerTaste)
+        return QCursor::pos();
+    return mapToGlobal(ZellenRechteck(reihe, spalte).bottomLeft());
 }
 
 QRect Zellenliste::ZellenRechteck(int reihe, int spalte) const {
@@ -79,6 +110,21 @@ void Zellenliste::paintEvent(QPaintEvent* event) {
         }
     }
     GitterMalen(g);
+    CursorMalen(g);
+}
+
+void Zellenliste::CursorMalen(QPainter& g) const {
+    if (!hasFocus() || zCursor.y() < 0)
+        return;
+    const int halb = Cursorstaerke / 2;
+    g.setPen(QPen(Cursorfarbe, Cursorstaerke));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(ZellenRechteck(zCursor.y(), zCursor.x()).adjusted(halb, halb, -halb - 1, -halb - 1));
+}
+
+void Zellenliste::CursorNeuZeichnen() {
+    if (zCursor.y() >= 0)
+        update(ZellenRechteck(zCursor.y(), zCursor.x()));
 }
 
 void Zellenliste::GitterMalen(QPainter& g) const {
@@ -104,6 +150,80 @@ void Zellenliste::mousePressEvent(QMouseEvent* event) {
         return;
     const int reihe = ReiheBei(event->position().toPoint().y());
     const int spalte = SpalteBei(event->position().toPoint().x());
-    if (reihe >= 0 && spalte >= 0)
-        emit ZelleGeklickt(reihe, spalte);
+    if (reihe < 0 || spalte < 0)
+        return;
+    if (Bedienbar(reihe, spalte))
+        CursorSetzen(reihe, spalte);
+    emit ZelleGeklickt(reihe, spalte);
+}
+
+void Zellenliste::keyPressEvent(QKeyEvent* event) {
+    const auto ziel = [this](int dReihe, int dSpalte) {
+        const QPoint p = Naechste(dReihe, dSpalte);
+        CursorSetzen(p.y(), p.x());
+    };
+    switch (event->key()) {
+    case Qt::Key_Up:
+        return ziel(-1, 0);
+    case Qt::Key_Down:
+        return ziel(1, 0);
+    case Qt::Key_Left:
+        return ziel(0, -1);
+    case Qt::Key_Right:
+        return ziel(0, 1);
+    case Qt::Key_Space:
+        return Betaetigen(zCursor.y(), zCursor.x());
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+        if (zMenuetasten)
+            return Betaetigen(zCursor.y(), zCursor.x());
+        break;
+    default:
+        break;
+    }
+    // Return in a dialog still presses its default button.
+    QWidget::keyPressEvent(event);
+}
+
+void Zellenliste::Betaetigen(int reihe, int spalte) {
+    if (reihe < 0 || reihe >= zZeilen || spalte < 0 || spalte >= Spalten() || !Bedienbar(reihe, spalte))
+        return;
+    CursorSetzen(reihe, spalte);
+    zPerTaste = true;
+    emit ZelleGeklickt(reihe, spalte);
+    zPerTaste = false;
+}
+
+QPoint Zellenliste::Naechste(int dReihe, int dSpalte) const {
+    if (zCursor.y() < 0)
+        return ErsteBedienbare();
+    for (QPoint p = zCursor + QPoint(dSpalte, dReihe);
+         p.y() >= 0 && p.y() < zZeilen && p.x() >= 0 && p.x() < Spalten(); p += QPoint(dSpalte, dReihe))
+        if (Bedienbar(p.y(), p.x()))
+            return p;
+    return zCursor;
+}
+
+QPoint Zellenliste::ErsteBedienbare() const {
+    for (int reihe = 0; reihe < zZeilen; ++reihe)
+        for (int spalte = 0; spalte < Spalten(); ++spalte)
+            if (Bedienbar(reihe, spalte))
+                return {spalte, reihe};
+    return {-1, -1};
+}
+
+void Zellenliste::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    if (zCursor.y() < 0 || !Bedienbar(zCursor.y(), zCursor.x())) {
+        zCursor = ErsteBedienbare();
+    }
+    CursorNeuZeichnen();
+    if (zCursor.y() >= 0)
+        ZellenlisteZugang::FokusMelden(*this);
+}
+
+void Zellenliste::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    CursorNeuZeichnen();
 }
