@@ -50,7 +50,7 @@ TEST(UeberVORKA, EinZweitesOeffnenHoltDasselbeFensterUndEinKlickSchliesstEs) {
     QTRY_VERIFY(beobachtet.isNull());
 }
 
-TEST(Menue, AblageHatDieVierEintraegeMitKuerzeln) {
+TEST(Menue, AblageHatIhreEintraegeMitKuerzeln) {
     QMainWindow fenster;
     auto* menue = new Menue(&fenster);
     fenster.setMenuBar(menue);
@@ -58,23 +58,29 @@ TEST(Menue, AblageHatDieVierEintraegeMitKuerzeln) {
     ASSERT_EQ(leiste.size(), 1);
     EXPECT_EQ(leiste.at(0)->text(), QStringLiteral("Ablage"));
     const QList<QAction*> eintraege = leiste.at(0)->menu()->actions();
-    ASSERT_EQ(eintraege.size(), 4);
+    ASSERT_EQ(eintraege.size(), 5);
     EXPECT_EQ(eintraege.at(0)->text(), QStringLiteral("Über VORKA lite..."));
     EXPECT_EQ(eintraege.at(0)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_I));
     EXPECT_EQ(eintraege.at(1)->text(), QStringLiteral("Drucken"));
     EXPECT_EQ(eintraege.at(1)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
-    EXPECT_TRUE(eintraege.at(2)->isSeparator());
-    EXPECT_EQ(eintraege.at(3)->text(), QStringLiteral("Beenden"));
-    EXPECT_EQ(eintraege.at(3)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    EXPECT_EQ(eintraege.at(2)->text(), QStringLiteral("Als PDF speichern..."));
+    EXPECT_TRUE(eintraege.at(3)->isSeparator());
+    EXPECT_EQ(eintraege.at(4)->text(), QStringLiteral("Beenden"));
+    EXPECT_EQ(eintraege.at(4)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    // Printing waits for a window that can print.
+    // Printing and the PDF wait for a window that can print.
     EXPECT_TRUE(menue->AblageUeberVORKA()->isEnabled());
     EXPECT_FALSE(menue->AblageDrucken()->isEnabled());
-    int gedruckt = 0;
+    EXPECT_FALSE(menue->AblagePdf()->isEnabled());
+    int gedruckt = 0, gespeichert = 0;
     menue->DruckenUebernehmen([&] { ++gedruckt; });
+    menue->PdfUebernehmen([&] { ++gespeichert; });
     EXPECT_TRUE(menue->AblageDrucken()->isEnabled());
+    EXPECT_TRUE(menue->AblagePdf()->isEnabled());
     menue->AblageDrucken()->trigger();
+    menue->AblagePdf()->trigger();
     EXPECT_EQ(gedruckt, 1);
+    EXPECT_EQ(gespeichert, 1);
 }
 
 TEST(Menue, UeberVORKAOeffnetDieBoxOhneZuBlockieren) {

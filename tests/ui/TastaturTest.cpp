@@ -30,6 +30,9 @@ namespace {
 class Tastatur : public Seiten {
 protected:
     void SetUp() override {
+        // An earlier test that ended the program leaves the quit flag standing, and a modal dialog
+        // would close as soon as it opens; a turn of the main loop clears it.
+        uifixture::beendetMit([] { QCoreApplication::exit(0); });
         Seiten::SetUp();
         fenster->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
