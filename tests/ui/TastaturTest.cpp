@@ -89,6 +89,8 @@ TEST_F(Tastatur, DerGanzeAssistentMitDerTastaturAllein) {
     // Klausuren: the cursor stays on the boxes.
     weiter(2);
     KlausurListbox* klausuren = fenster->Klausuren()->Klausurliste();
+    // From a control of the page left, the keyboard goes on at the first control of the new one.
+    EXPECT_EQ(fokus(), klausuren);
     ASSERT_TRUE(tabBis(klausuren));
     EXPECT_EQ(cursor(klausuren).x(), KlausurListbox::Kastenspalte);
     taste(Qt::Key_Right);

@@ -15,10 +15,12 @@
 #include "ui/wizard/SeiteKlausuren.h"
 #include "ui/wizard/SeiteLaufbahn.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +109,19 @@ void Assistentneu::Geaendert(const Aenderung& aenderung) {
 
 void Assistentneu::Phasen_Change(int index) {
     static_cast<Seite*>(zPhasen->widget(index))->Betreten();
+    ErstesElementFokussieren(*zPhasen->widget(index));
+}
+
+void Assistentneu::ErstesElementFokussieren(QWidget& seite) {
+    // On the tabs the keyboard stays there, to go on from page to page.
+    if (QApplication::focusWidget() == zPhasen->tabBar())
+        return;
+    for (QWidget* w = seite.nextInFocusChain(); w != &seite; w = w->nextInFocusChain()) {
+        if (seite.isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void Assistentneu::Beenden() {

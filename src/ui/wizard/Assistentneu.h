@@ -54,6 +54,8 @@ private:
     void TitelSetzen();
     void Geaendert(const Aenderung& aenderung);
     void Phasen_Change(int index);
+    // The keyboard goes on where the page begins, not on a control of the page just left.
+    void ErstesElementFokussieren(QWidget& seite);
 
     Wahlsitzung* zSitzung;
     std::unique_ptr<ModaleRueckfragen> zRueckfragen;
