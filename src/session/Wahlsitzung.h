@@ -5,21 +5,26 @@
 #include "session/Bearbeitung.h"
 #include "session/Bewertung.h"
 #include "session/Wahlstand.h"
+#include "vorschlag/Vorschlag.h"
 
 #include <QObject>
 #include <memory>
 #include <optional>
 
 class APOGost;
+class QTimer;
 class QUndoStack;
 class Rasterspeicher;
 class Schueler;
+class Vorschlagssuche;
 
 // The one owner of the choice being edited. Every edit a page makes goes through here: it is
 // applied with the engine's operations, recorded for undo and redo, and announced with what it
 // changed, followed by the fresh messages of all four panels and the hours. A rule that fails
 // during an edit stops it: the choice stays as it was and the student is told the rule's own text.
-// The session can also try an edit on a copy of the choice and tell what the panels would say.
+// The session can also try an edit on a copy of the choice and tell what the panels would say,
+// and after every edit it looks for ways out of the error messages, in small portions while the
+// student is idle, so that a click never waits for it.
 class Wahlsitzung final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Wahlsitzung)
@@ -61,6 +66,13 @@ public:
     void NameSetzen(const QString& name);
     void VornameSetzen(const QString& vorname);
 
+    // What the search found for the choice as it is now: at most one suggestion per error
+    // message. Empty from every edit until the search of the new state is through.
+    const std::vector<Vorschlag>& Vorschlaege() const { return zVorschlaege; }
+    // Carries out suggestion `nummer` of Vorschlaege() as one edit; a number the list no longer
+    // has does nothing.
+    void VorschlagAnnehmen(std::size_t nummer);
+
     // A group of edits that ends as one undo step, or not at all: the subject palette, whose
     // "Abbrechen" takes back every click made in it. Undo and redo wait until it ends.
     void SammlungBeginnen(const QString& name);
@@ -82,6 +94,8 @@ signals:
     void Bewertet(const Bewertung& bewertung);
     // Something the student must be told: why an edit was refused or stopped.
     void Mitteilung(const QString& text);
+    // The suggestions changed: found for the state after an edit, or gone with the edit.
+    void Vorgeschlagen(const std::vector<Vorschlag>& vorschlaege);
 
 private:
     friend class Bearbeitungsschritt;
@@ -98,6 +112,9 @@ private:
     // Evaluates the choice as it is now; a rule fault is told and the last results stay.
     void NeuBewerten();
     void Melden(const Aenderung& aenderung);
+    // Drops the suggestions of the last state and starts looking for those of the state now.
+    void SucheNeuStarten();
+    void WeiterSuchen();
 
     Schueler& zSchueler;
     bool zSprachenBestaetigt;
@@ -108,4 +125,7 @@ private:
     Bewertung zBewertung;
     QUndoStack* zVerlauf;
     std::optional<Sammlung> zSammlung;
+    std::unique_ptr<Vorschlagssuche> zSuche;
+    QTimer* zSuchtakt;
+    std::vector<Vorschlag> zVorschlaege;
 };
