@@ -20,10 +20,11 @@ namespace {
 // Each step keeps two copies of the choice; this many steps back are a long afternoon of work.
 constexpr int Verlaufslaenge = 200;
 
-// The search for suggestions runs in portions this long between the student's events, and gives
-// up after this much computing time or this many tries for one state of the choice.
+// The search for suggestions runs in portions this long between the student's events. Its first
+// portion waits for a pause of the student: the panels are painted first, and a quick run of
+// clicks does not search for states already gone.
 constexpr qint64 SuchportionMs = 8;
-constexpr Suchgrenzen SitzungsSuchgrenzen{1500, 1000};
+constexpr int SuchpauseMs = 50;
 
 std::vector<Pruefmeldung> alleMeldungen(const Bewertung& b) {
     std::vector<Pruefmeldung> alle;
@@ -224,7 +225,7 @@ void Wahlsitzung::SucheNeuStarten() {
         zVorschlaege.clear();
         emit Vorgeschlagen(zVorschlaege);
     }
-    zSuchtakt->start(0);
+    zSuchtakt->start(SuchpauseMs);
 }
 
 // The search starts with the first portion, off the path of the edit that asked for it.
@@ -233,7 +234,7 @@ void Wahlsitzung::WeiterSuchen() {
         zSuche = std::make_unique<Vorschlagssuche>(
             zSchueler, alleMeldungen(zBewertung),
             [this](Schueler& kopie) { return alleMeldungen(Bewerten(kopie, zLauflisten, *zRasterspeicher)); },
-            SitzungsSuchgrenzen);
+            Wahlsitzung::Vorschlagsgrenzen);
     try {
         if (!zSuche->Weiter(SuchportionMs)) {
             zSuchtakt->start(0);

@@ -5,7 +5,7 @@
 #include "session/Bearbeitung.h"
 #include "session/Bewertung.h"
 #include "session/Wahlstand.h"
-#include "vorschlag/Vorschlag.h"
+#include "vorschlag/Vorschlagssuche.h"
 
 #include <QObject>
 #include <memory>
@@ -16,7 +16,6 @@ class QTimer;
 class QUndoStack;
 class Rasterspeicher;
 class Schueler;
-class Vorschlagssuche;
 
 // The one owner of the choice being edited. Every edit a page makes goes through here: it is
 // applied with the engine's operations, recorded for undo and redo, and announced with what it
@@ -30,6 +29,10 @@ class Wahlsitzung final : public QObject {
     Q_DISABLE_COPY_MOVE(Wahlsitzung)
 
 public:
+    // The search for suggestions gives up on a state of the choice after this many tries or this
+    // much computing time.
+    static constexpr Suchgrenzen Vorschlagsgrenzen{1500, 1000};
+
     // Edits the student in place. `sprachenBestaetigt`: the configuration's confirmation of the
     // languages, which saving writes back. Throws Konfigurationsfehler when the student's version
     // is missing or its rules cannot work for the student as loaded.
