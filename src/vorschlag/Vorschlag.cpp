@@ -6,6 +6,7 @@
 #include "student/Schueler.h"
 
 #include <QStringList>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,24 +46,11 @@ void kursAendern(const Schueler& schueler, FachDaten& fach, const Einzelaenderun
 } // namespace
 
 QString Artname(Einzelaenderung::Art art) {
-    using Art = Einzelaenderung::Art;
-    switch (art) {
-    case Art::Belegen:
-        return u"belegen"_s;
-    case Art::Abwaehlen:
-        return u"abwaehlen"_s;
-    case Art::Schriftlich:
-        return u"schriftlich"_s;
-    case Art::Muendlich:
-        return u"muendlich"_s;
-    case Art::Markieren:
-        return u"markieren"_s;
-    case Art::Entmarkieren:
-        return u"entmarkieren"_s;
-    case Art::Waehlen:
-        return u"waehlen"_s;
-    }
-    return {};
+    // In the order of the enumeration.
+    static const std::array<QString, 7> namen{u"belegen"_s,   u"abwaehlen"_s, u"schriftlich"_s,
+                                              u"muendlich"_s, u"markieren"_s, u"entmarkieren"_s,
+                                              u"waehlen"_s};
+    return namen.at(static_cast<std::size_t>(art));
 }
 
 QString Vorschlag::Text() const {
