@@ -1,6 +1,8 @@
 #include "session/Wahlsitzung.h"
 
 #include "config/Daten.h"
+#include "rules/Pruefliste.h"
+#include "rules/Rasterspeicher.h"
 #include "support/Abbild.h"
 
 #include <QCoreApplication>
@@ -107,6 +109,57 @@ TEST_F(Vorschlaege, EinAngenommenerVorschlagIstEinSchrittOhneNeuenFehler) {
         EXPECT_EQ(Abbild(*Daten::derSchueler), anfang);
         EXPECT_EQ(fehler(), anfangsfehler);
     }
+}
+
+// Geschichte, 3rd Abitur subject, dropped in Q1.2 and Q2.2 with Q2.1 between them: no single step
+// brings both back, the pair does.
+TEST_F(Vorschlaege, WoKeinEinzelnerSchrittHilftKommtEinPaar) {
+    sitzung->Rueckgaengig();
+    sitzung->Rueckgaengig();
+    sitzung->Rueckgaengig();
+    sitzung->Rueckgaengig();
+    sitzung->KursKlicken(u"GE"_s, 4, false);
+    sitzung->KursKlicken(u"GE"_s, 6, false);
+    const std::vector<Einzelaenderung> beide{{Art::Belegen, u"GE"_s, 4, 0}, {Art::Belegen, u"GE"_s, 6, 0}};
+    const std::vector<Vorschlag>& vorschlaege = abwarten();
+    const auto paar = std::find_if(vorschlaege.begin(), vorschlaege.end(),
+                                   [&](const Vorschlag& v) { return v.Aenderungen() == beide; });
+    ASSERT_NE(paar, vorschlaege.end());
+    EXPECT_EQ(paar->Text(), u"Geschichte in Q1.2 belegen; Geschichte in Q2.2 belegen"_s);
+    EXPECT_EQ(paar->zuege.size(), 2u);
+    EXPECT_EQ(paar->stunden, 6);
+}
+
+// The limit of tries ends the search where it stands, with what it found so far.
+TEST_F(Vorschlaege, DieGrenzeDerVersucheBeendetDieSuche) {
+    const auto laufliste = PanelLauflisten(sitzung->Version());
+    Rasterspeicher speicher(sitzung->Version());
+    const Pruefer pruefen = [&](Schueler& s) {
+        std::vector<Pruefmeldung> alle;
+        for (const auto& liste : laufliste) {
+            const std::vector<Pruefmeldung> m = Aktualisieren(s, *liste, &speicher);
+            alle.insert(alle.end(), m.begin(), m.end());
+        }
+        return alle;
+    };
+    std::vector<Pruefmeldung> meldungen;
+    for (const auto& panel : sitzung->AktuelleBewertung().meldungen)
+        meldungen.insert(meldungen.end(), panel.begin(), panel.end());
+    // The first try (Deutsch in EF.1 off) solves nothing; all tries find what the
+    // session finds.
+    const std::size_t alle = abwarten().size();
+    const std::pair<int, std::size_t> faelle[] = {{1, 0}, {1500, alle}};
+    for (const auto& [grenze, gefunden] : faelle) {
+        SCOPED_TRACE(grenze);
+        Vorschlagssuche suche(*Daten::derSchueler, meldungen, pruefen, {grenze, 0});
+        while (!suche.Weiter(1000)) {
+        }
+        EXPECT_LE(suche.Bewertungen(), grenze);
+        EXPECT_EQ(suche.Ergebnis().size(), gefunden);
+    }
+    Vorschlagssuche begrenzt(*Daten::derSchueler, meldungen, pruefen, {10, 0});
+    EXPECT_TRUE(begrenzt.Weiter(60'000));
+    EXPECT_EQ(begrenzt.Bewertungen(), 10);
 }
 
 } // namespace
