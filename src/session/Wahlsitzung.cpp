@@ -140,6 +140,10 @@ void Wahlsitzung::VornameSetzen(const QString& vorname) {
     Ausfuehren(Bearbeitungen::Vorname(vorname));
 }
 
+bool Wahlsitzung::SuchtVorschlaege() const {
+    return zSuchtakt->isActive();
+}
+
 void Wahlsitzung::VorschlagAnnehmen(std::size_t nummer) {
     if (nummer < zVorschlaege.size())
         Ausfuehren(Bearbeitungen::VorschlagAnnehmen(zVorschlaege[nummer]));

@@ -72,6 +72,8 @@ public:
     // What the search found for the choice as it is now: at most one suggestion per error
     // message. Empty from every edit until the search of the new state is through.
     const std::vector<Vorschlag>& Vorschlaege() const { return zVorschlaege; }
+    // A search for the choice as it is now is waiting for its turn or under way.
+    bool SuchtVorschlaege() const;
     // Carries out suggestion `nummer` of Vorschlaege() as one edit; a number the list no longer
     // has does nothing.
     void VorschlagAnnehmen(std::size_t nummer);

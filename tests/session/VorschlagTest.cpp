@@ -42,7 +42,7 @@ protected:
     const std::vector<Vorschlag>& abwarten() {
         QElapsedTimer uhr;
         uhr.start();
-        while (sitzung->Vorschlaege().empty() && uhr.elapsed() < 60'000)
+        while (sitzung->SuchtVorschlaege() && uhr.elapsed() < 60'000)
             QCoreApplication::processEvents();
         return sitzung->Vorschlaege();
     }

@@ -54,4 +54,16 @@ TEST_F(Vorschlagslink, EinKlickAufDenVorschlagNimmtIhnAlsEinenSchritt) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return block(panel, link).isValid(); }, 60'000));
 }
 
+// A career with a fault from the start: the search ends while the wizard shows its first page,
+// and the career page shows the link as soon as it is entered.
+TEST_F(Vorschlagslink, EineSpaeterBetreteneSeiteZeigtIhreVorschlaege) {
+    fenster.reset();
+    fach(u"SP"_s)->KursAus(5);
+    Oeffnen();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fenster->Sitzung().SuchtVorschlaege(); }, 60'000));
+    betreten(4);
+    EXPECT_TRUE(
+        block(fenster->Laufbahn()->PruefungQualifikation(), u"Vorschlag: Sport in Q2.1 belegen"_s).isValid());
+}
+
 } // namespace

@@ -109,10 +109,10 @@ void Prueftextfeld::Verfolgen(Wahlsitzung& sitzung, ::Panel panel) {
 }
 
 void Prueftextfeld::VorschlaegeAnzeigen(const std::vector<Vorschlag>& vorschlaege) {
+    // Kept for every message, not only those shown: a page entered later shows its links at once.
     QHash<QString, std::pair<std::size_t, QString>> neu;
     for (std::size_t i = 0; i < vorschlaege.size(); ++i)
-        if (zGezeigt.contains(vorschlaege[i].meldung.text))
-            neu.insert(vorschlaege[i].meldung.text, {i, vorschlaege[i].Text()});
+        neu.insert(vorschlaege[i].meldung.text, {i, vorschlaege[i].Text()});
     if (neu == zVorschlaege)
         return;
     zVorschlaege = std::move(neu);

@@ -48,6 +48,7 @@ private:
     void VorschlagAnzeigen(const QString& meldung);
 
     QStringList zGezeigt;
-    // Message text -> position in the session's list and the suggestion's text.
+    // Message text -> position in the session's list and the suggestion's text, for every
+    // message of the session's panels.
     QHash<QString, std::pair<std::size_t, QString>> zVorschlaege;
 };
