@@ -1,19 +1,22 @@
 // The session on the full career of the bundled catalogue's single demo student
 // (VORKAlite-Einzel.vkl, built by the demo_config target), without any window: one course toggled
 // through the session (copies before and after, all four panels, the hours, the undo step), the
-// same toggle only tried on a copy (what the suggestions will do a few hundred times per click),
-// and the parts both are made of. Reports the median of single runs besides the mean.
+// same toggle only tried on a copy (what the suggestions do a few hundred times per click), the
+// parts both are made of, and the search for suggestions itself on a career with three typical
+// faults and on a new student's empty career. Reports the median of single runs besides the mean.
 //
 // Usage: bench_sitzung [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
 #include "../Demolauf.h"
 
 #include "config/Daten.h"
+#include "regulation/APOGost.h"
 #include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"
 #include "session/Wahlsitzung.h"
 #include "session/Wahlstand.h"
 #include "student/Schueler.h"
+#include "vorschlag/Vorschlagssuche.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -105,6 +108,73 @@ void BM_Wahlstand(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_Wahlstand)->UseManualTime()->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+// The suggestions for every error of a student, as the session searches them between events:
+// the same run lists, the same limits, all portions together.
+struct Suchlauf {
+    std::vector<Vorschlag> vorschlaege;
+    int bewertungen = 0;
+    qsizetype fehler = 0;
+};
+
+Suchlauf vorschlaegeFuer(Wahlsitzung& s, Schueler& schueler) {
+    static Rasterspeicher speicher(s.Version());
+    const auto pruefen = [&s](Schueler& kopie) {
+        std::vector<Pruefmeldung> alle;
+        for (std::size_t i = 0; i < PanelAnzahl; ++i) {
+            std::vector<Pruefmeldung> m = Aktualisieren(kopie, s.Laufliste(static_cast<Panel>(i)), &speicher);
+            alle.insert(alle.end(), m.begin(), m.end());
+        }
+        return alle;
+    };
+    const std::vector<Pruefmeldung> meldungen = pruefen(schueler);
+    QSet<QString> fehler;
+    for (const Pruefmeldung& m : meldungen)
+        if (!m.warnung)
+            fehler.insert(m.text);
+    Vorschlagssuche suche(schueler, meldungen, pruefen, Wahlsitzung::Vorschlagsgrenzen);
+    while (!suche.Weiter(1000)) {
+    }
+    return {suche.Ergebnis(), suche.Bewertungen(), fehler.size()};
+}
+
+void vorschlaegeMessen(benchmark::State& state, Schueler& schueler) {
+    Suchlauf lauf;
+    messen(state, [&](Wahlsitzung& s) { lauf = vorschlaegeFuer(s, schueler); });
+    state.counters["gefunden"] = static_cast<double>(lauf.vorschlaege.size());
+    state.counters["bewertungen"] = lauf.bewertungen;
+    state.counters["fehler"] = static_cast<double>(lauf.fehler);
+}
+
+// Sport dropped in Q2.1, Geschichte in Q2.1 and Q2.2, the exam in Mathematik EF.1 taken away.
+void BM_VorschlaegeDreiFehler(benchmark::State& state) {
+    Wahlsitzung* s = sitzung();
+    if (!s) {
+        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+        return;
+    }
+    const std::unique_ptr<Schueler> schueler = s->DerSchueler().Kopie();
+    bool bestaetigt = true;
+    const Wahl wahl{*schueler, bestaetigt};
+    Bearbeitungen::Kursklick(*schueler, u"SP"_s, 5, false).anwenden(wahl);
+    Bearbeitungen::Kursklick(*schueler, u"GE"_s, 5, false).anwenden(wahl);
+    Bearbeitungen::Kursklick(*schueler, u"GE"_s, 6, false).anwenden(wahl);
+    Bearbeitungen::Kursklick(*schueler, u"M"_s, 1, true).anwenden(wahl);
+    vorschlaegeMessen(state, *schueler);
+}
+BENCHMARK(BM_VorschlaegeDreiFehler)->UseManualTime()->Iterations(40)->Unit(benchmark::kMillisecond);
+
+// A new student before the first click: every error at once, the search bounded by its limits.
+void BM_VorschlaegeLeereLaufbahn(benchmark::State& state) {
+    Wahlsitzung* s = sitzung();
+    if (!s) {
+        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+        return;
+    }
+    Schueler neu(s->DerSchueler().Katalog(), s->Version().APOVersion);
+    vorschlaegeMessen(state, neu);
+}
+BENCHMARK(BM_VorschlaegeLeereLaufbahn)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "regulation/APOGost.h"
 #include "session/Wahlstand.h"
 #include "student/Schueler.h"
+#include "vorschlag/Vorschlag.h"
 
 #include <QStringList>
 
@@ -195,6 +196,13 @@ Bearbeitung SprachenBestaetigen(bool bestaetigt, bool zuruecknehmen) {
                 if (zuruecknehmen)
                     w.schueler.FremdsprachenReset();
                 w.sprachenBestaetigt = bestaetigt;
+                return QString();
+            }};
+}
+
+Bearbeitung VorschlagAnnehmen(const Vorschlag& vorschlag) {
+    return {vorschlag.Text(), Bearbeitung::Einzeln, [aenderungen = vorschlag.Aenderungen()](const Wahl& w) {
+                Anwenden(w.schueler, aenderungen);
                 return QString();
             }};
 }

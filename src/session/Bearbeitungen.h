@@ -4,6 +4,7 @@
 
 class Menge;
 class Schueler;
+struct Vorschlag;
 
 // The edits the wizard's pages offer. Each is built against the student as it is now, which names
 // it ("Deutsch als 1. Leistungsfach"), and finds its subject again by the code when applied, so it
@@ -36,6 +37,9 @@ Bearbeitung SpracheLoeschen(const Schueler& schueler, int sprache);
 // The check box "Die Fremdsprachendaten sind korrekt!". `zuruecknehmen`: the student's corrections
 // give way to the languages the school entered.
 Bearbeitung SprachenBestaetigen(bool bestaetigt, bool zuruecknehmen);
+
+// Every change of a suggestion, as one edit named with the suggestion's text.
+Bearbeitung VorschlagAnnehmen(const Vorschlag& vorschlag);
 
 // A new student's names, keystroke by keystroke.
 Bearbeitung Name(const QString& name);

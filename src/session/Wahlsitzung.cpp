@@ -8,7 +8,9 @@
 #include "session/Bearbeitungen.h"
 #include "session/Bearbeitungsschritt.h"
 #include "student/Schueler.h"
+#include "vorschlag/Vorschlagssuche.h"
 
+#include <QTimer>
 #include <QUndoStack>
 
 using namespace Qt::Literals::StringLiterals;
@@ -18,15 +20,31 @@ namespace {
 // Each step keeps two copies of the choice; this many steps back are a long afternoon of work.
 constexpr int Verlaufslaenge = 200;
 
+// The search for suggestions runs in portions this long between the student's events. Its first
+// portion waits for a pause of the student: the panels are painted first, and a quick run of
+// clicks does not search for states already gone.
+constexpr qint64 SuchportionMs = 8;
+constexpr int SuchpauseMs = 50;
+
+std::vector<Pruefmeldung> alleMeldungen(const Bewertung& b) {
+    std::vector<Pruefmeldung> alle;
+    for (const auto& panel : b.meldungen)
+        alle.insert(alle.end(), panel.begin(), panel.end());
+    return alle;
+}
+
 } // namespace
 
 Wahlsitzung::Wahlsitzung(Schueler& schueler, bool sprachenBestaetigt, QObject* parent)
     : QObject(parent), zSchueler(schueler), zSprachenBestaetigt(sprachenBestaetigt),
       zVersion(&VersionVon(schueler)), zAlleFaecher(zVersion->ErlaubteFaecherOberstufe()),
       zRasterspeicher(std::make_unique<Rasterspeicher>(*zVersion)), zLauflisten(PanelLauflisten(*zVersion)),
-      zVerlauf(new QUndoStack(this)) {
+      zVerlauf(new QUndoStack(this)), zSuchtakt(new QTimer(this)) {
     zVerlauf->setUndoLimit(Verlaufslaenge);
     zBewertung = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+    zSuchtakt->setSingleShot(true);
+    connect(zSuchtakt, &QTimer::timeout, this, &Wahlsitzung::WeiterSuchen);
+    SucheNeuStarten();
 }
 
 Wahlsitzung::~Wahlsitzung() = default;
@@ -122,6 +140,15 @@ void Wahlsitzung::VornameSetzen(const QString& vorname) {
     Ausfuehren(Bearbeitungen::Vorname(vorname));
 }
 
+bool Wahlsitzung::SuchtVorschlaege() const {
+    return zSuchtakt->isActive();
+}
+
+void Wahlsitzung::VorschlagAnnehmen(std::size_t nummer) {
+    if (nummer < zVorschlaege.size())
+        Ausfuehren(Bearbeitungen::VorschlagAnnehmen(zVorschlaege[nummer]));
+}
+
 void Wahlsitzung::SammlungBeginnen(const QString& name) {
     if (!zSammlung)
         zSammlung.emplace(Sammlung{name, Wahlstand(Jetzt()), zSchueler.istGeaendert});
@@ -190,7 +217,40 @@ void Wahlsitzung::NeuBewerten() {
 }
 
 void Wahlsitzung::Melden(const Aenderung& aenderung) {
+    SucheNeuStarten();
     if (aenderung.Irgendwas())
         emit Geaendert(aenderung);
     emit Bewertet(zBewertung);
+}
+
+void Wahlsitzung::SucheNeuStarten() {
+    zSuche.reset();
+    if (!zVorschlaege.empty()) {
+        zVorschlaege.clear();
+        emit Vorgeschlagen(zVorschlaege);
+    }
+    zSuchtakt->start(SuchpauseMs);
+}
+
+// The search starts with the first portion, off the path of the edit that asked for it.
+void Wahlsitzung::WeiterSuchen() {
+    if (!zSuche)
+        zSuche = std::make_unique<Vorschlagssuche>(
+            zSchueler, alleMeldungen(zBewertung),
+            [this](Schueler& kopie) { return alleMeldungen(Bewerten(kopie, zLauflisten, *zRasterspeicher)); },
+            Wahlsitzung::Vorschlagsgrenzen);
+    try {
+        if (!zSuche->Weiter(SuchportionMs)) {
+            zSuchtakt->start(0);
+            return;
+        }
+    } catch (const Konfigurationsfehler&) {
+        // The edit that reaches the faulty rule tells the student; a suggestion never will.
+        zSuche.reset();
+        return;
+    }
+    zVorschlaege = zSuche->Ergebnis();
+    zSuche.reset();
+    if (!zVorschlaege.empty())
+        emit Vorgeschlagen(zVorschlaege);
 }

@@ -5,12 +5,14 @@
 #include "session/Bearbeitung.h"
 #include "session/Bewertung.h"
 #include "session/Wahlstand.h"
+#include "vorschlag/Vorschlagssuche.h"
 
 #include <QObject>
 #include <memory>
 #include <optional>
 
 class APOGost;
+class QTimer;
 class QUndoStack;
 class Rasterspeicher;
 class Schueler;
@@ -19,12 +21,18 @@ class Schueler;
 // applied with the engine's operations, recorded for undo and redo, and announced with what it
 // changed, followed by the fresh messages of all four panels and the hours. A rule that fails
 // during an edit stops it: the choice stays as it was and the student is told the rule's own text.
-// The session can also try an edit on a copy of the choice and tell what the panels would say.
+// The session can also try an edit on a copy of the choice and tell what the panels would say,
+// and after every edit it looks for ways out of the error messages, in small portions while the
+// student is idle, so that a click never waits for it.
 class Wahlsitzung final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Wahlsitzung)
 
 public:
+    // The search for suggestions gives up on a state of the choice after this many tries or this
+    // much computing time.
+    static constexpr Suchgrenzen Vorschlagsgrenzen{1500, 1000};
+
     // Edits the student in place. `sprachenBestaetigt`: the configuration's confirmation of the
     // languages, which saving writes back. Throws Konfigurationsfehler when the student's version
     // is missing or its rules cannot work for the student as loaded.
@@ -61,6 +69,15 @@ public:
     void NameSetzen(const QString& name);
     void VornameSetzen(const QString& vorname);
 
+    // What the search found for the choice as it is now: at most one suggestion per error
+    // message. Empty from every edit until the search of the new state is through.
+    const std::vector<Vorschlag>& Vorschlaege() const { return zVorschlaege; }
+    // A search for the choice as it is now is waiting for its turn or under way.
+    bool SuchtVorschlaege() const;
+    // Carries out suggestion `nummer` of Vorschlaege() as one edit; a number the list no longer
+    // has does nothing.
+    void VorschlagAnnehmen(std::size_t nummer);
+
     // A group of edits that ends as one undo step, or not at all: the subject palette, whose
     // "Abbrechen" takes back every click made in it. Undo and redo wait until it ends.
     void SammlungBeginnen(const QString& name);
@@ -82,6 +99,8 @@ signals:
     void Bewertet(const Bewertung& bewertung);
     // Something the student must be told: why an edit was refused or stopped.
     void Mitteilung(const QString& text);
+    // The suggestions changed: found for the state after an edit, or gone with the edit.
+    void Vorgeschlagen(const std::vector<Vorschlag>& vorschlaege);
 
 private:
     friend class Bearbeitungsschritt;
@@ -98,6 +117,9 @@ private:
     // Evaluates the choice as it is now; a rule fault is told and the last results stay.
     void NeuBewerten();
     void Melden(const Aenderung& aenderung);
+    // Drops the suggestions of the last state and starts looking for those of the state now.
+    void SucheNeuStarten();
+    void WeiterSuchen();
 
     Schueler& zSchueler;
     bool zSprachenBestaetigt;
@@ -108,4 +130,7 @@ private:
     Bewertung zBewertung;
     QUndoStack* zVerlauf;
     std::optional<Sammlung> zSammlung;
+    std::unique_ptr<Vorschlagssuche> zSuche;
+    QTimer* zSuchtakt;
+    std::vector<Vorschlag> zVorschlaege;
 };

@@ -101,6 +101,38 @@ TEST_F(CheckCommandTest, LesbarerText) {
     EXPECT_TRUE(text.contains(u"Durchschnitt: Einführungsphase 32,5, Q1 31,0"_s)) << text.toStdString();
 }
 
+// The missing Sport comes back through the palette, and nothing else is asked for; the same
+// suggestion in the JSON and below its message in the text.
+TEST_F(CheckCommandTest, VorschlaegeImJsonUndImText) {
+    Konfiguration k = regel::konfiguration();
+    mitFehlern(*k.derSchueler);
+    const QString pfad = schreibe(u"a.vkl"_s, KonfigurationSchreiben(k));
+    const Lauf ohne = check({pfad});
+    ASSERT_EQ(ohne.status, 0) << ohne.fehler.toStdString();
+    EXPECT_FALSE(ohne.json().contains(u"vorschlaege"_s));
+
+    const Lauf json = check({u"--vorschlaege"_s, pfad});
+    ASSERT_EQ(json.status, 0) << json.fehler.toStdString();
+    const QJsonArray vorschlaege = json.json()[u"vorschlaege"_s].toArray();
+    ASSERT_FALSE(vorschlaege.isEmpty());
+    EXPECT_EQ(vorschlaege.at(0).toObject(),
+              (QJsonObject{{u"nummer"_s, 31006},
+                           {u"meldung"_s, u"F Sport muss in der Einführungsphase belegt werden."_s},
+                           {u"text"_s, u"Sport neu wählen"_s},
+                           {u"aenderungen"_s,
+                            QJsonArray{QJsonObject{
+                                {u"fach"_s, u"SP"_s}, {u"halbjahr"_s, 0}, {u"art"_s, u"waehlen"_s}}}}}));
+    for (const QJsonValue& v : vorschlaege)
+        EXPECT_FALSE(v.toObject()[u"aenderungen"_s].toArray().isEmpty());
+
+    const Lauf text = check({u"--vorschlaege"_s, u"--text"_s, pfad});
+    ASSERT_EQ(text.status, 0) << text.fehler.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(text.ausgabe)
+                    .contains(u"  Fehler 31006: Sport muss in der Einführungsphase belegt werden.\n"
+                              u"    Vorschlag: Sport neu wählen\n"_s))
+        << text.ausgabe.toStdString();
+}
+
 TEST_F(CheckCommandTest, SchuelerAusListeUndWahldatei) {
     Konfiguration liste = regel::konfiguration();
     liste.mitListe = true;

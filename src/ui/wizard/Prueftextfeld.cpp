@@ -3,17 +3,20 @@
 #include "rules/Aktualisieren.h"
 #include "rules/Pruefungen.h"
 #include "session/Wahlsitzung.h"
+#include "vorschlag/Vorschlag.h"
 
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QUrl>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
 constexpr int Abstandsgroesse = 3;
+const QString Vorschlagsschema = u"vorschlag"_s;
 
 QTextCharFormat schrift(int pixel, QRgb farbe = 0) {
     QTextCharFormat f;
@@ -41,8 +44,9 @@ QStringList texte(const std::vector<Pruefmeldung>& meldungen) {
 
 } // namespace
 
-Prueftextfeld::Prueftextfeld(QWidget* parent) : QTextEdit(parent) {
+Prueftextfeld::Prueftextfeld(QWidget* parent) : QTextBrowser(parent) {
     setReadOnly(true);
+    setOpenLinks(false);
     setFrameShape(QFrame::StyledPanel);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -87,15 +91,53 @@ void Prueftextfeld::Anzeigen(const std::vector<Pruefmeldung>& meldungen) {
     Leeren();
     for (const Pruefmeldung& m : meldungen) {
         FehlerAnzeigen(m.text);
+        VorschlagAnzeigen(m.text);
         Absatz();
     }
     NachOben();
     zGezeigt = texte(meldungen);
 }
 
-void Prueftextfeld::Verfolgen(const Wahlsitzung& sitzung, ::Panel panel) {
+void Prueftextfeld::Verfolgen(Wahlsitzung& sitzung, ::Panel panel) {
     connect(&sitzung, &Wahlsitzung::Bewertet, this, [this, panel](const Bewertung& b) {
         if (texte(b.Meldungen(panel)) != zGezeigt)
             Anzeigen(b.Meldungen(panel));
     });
+    connect(&sitzung, &Wahlsitzung::Vorgeschlagen, this, &Prueftextfeld::VorschlaegeAnzeigen);
+    connect(this, &QTextBrowser::anchorClicked, &sitzung, [&sitzung](const QUrl& link) {
+        bool ok = false;
+        const std::size_t nummer = link.path().toULongLong(&ok);
+        if (link.scheme() == Vorschlagsschema && ok)
+            sitzung.VorschlagAnnehmen(nummer);
+    });
+}
+
+void Prueftextfeld::VorschlaegeAnzeigen(const std::vector<Vorschlag>& vorschlaege) {
+    // Kept for every message, not only those shown: a page entered later shows its links at once.
+    QHash<QString, std::pair<std::size_t, QString>> neu;
+    for (std::size_t i = 0; i < vorschlaege.size(); ++i)
+        neu.insert(vorschlaege[i].meldung.text, {i, vorschlaege[i].Text()});
+    if (neu == zVorschlaege)
+        return;
+    zVorschlaege = std::move(neu);
+    std::vector<Pruefmeldung> meldungen;
+    for (const QString& t : zGezeigt)
+        meldungen.push_back({0, t, false});
+    const int oben = verticalScrollBar()->value();
+    Anzeigen(meldungen);
+    verticalScrollBar()->setValue(oben);
+}
+
+void Prueftextfeld::VorschlagAnzeigen(const QString& meldung) {
+    const auto v = zVorschlaege.constFind(meldung);
+    if (v == zVorschlaege.cend())
+        return;
+    QTextCharFormat link = schrift(Meldungsgroesse, Vorschlagsfarbe);
+    link.setAnchor(true);
+    link.setAnchorHref(Vorschlagsschema + u":"_s + QString::number(v->first));
+    link.setFontUnderline(true);
+    QTextCursor c = textCursor();
+    c.insertText(halbjahreZusammenhalten(u"Vorschlag: "_s + v->second), link);
+    c.insertBlock(QTextBlockFormat(), schrift(Meldungsgroesse));
+    setTextCursor(c);
 }

@@ -1,11 +1,13 @@
 // Photographs the selection window and every page of the wizard, as the program shows them for a
 // list-mode configuration, into PNG files: bildschirmfotos <configuration> <folder> [<single>].
 // With a single-student configuration the pages "Klausuren", "Abiturfächer" and "Laufbahn" are
-// photographed once more, on that student's full career.
+// photographed once more, on that student's full career, and the page "Laufbahn" once again with
+// three faults and the suggestions for them. Each picture waits for the session's suggestions.
 
 #include "config/Daten.h"
 #include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
+#include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Deutsch.h"
 #include "ui/shell/Schuelerauswahl.h"
@@ -30,6 +32,13 @@ bool foto(QWidget& fenster, const QString& datei) {
     return fenster.grab().save(datei);
 }
 
+bool foto(Assistentneu& assistent, int seite, const QString& datei) {
+    assistent.Phasen()->setCurrentIndex(seite);
+    if (!QTest::qWaitFor([&] { return !assistent.Sitzung().SuchtVorschlaege(); }, 30'000))
+        return false;
+    return foto(static_cast<QWidget&>(assistent), datei);
+}
+
 QString seitenname(const Assistentneu& assistent, int seite) {
     return assistent.Phasen()->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
 }
@@ -46,12 +55,17 @@ bool laden(const char* datei) {
 bool laufbahnseiten(const QDir& ordner) {
     CurlMailversand versand;
     Assistentneu assistent(*Daten::derSchueler, versand);
-    for (int seite = 2; seite <= 4; ++seite) {
-        assistent.Phasen()->setCurrentIndex(seite);
-        if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
+    for (int seite = 2; seite <= 4; ++seite)
+        if (!foto(assistent, seite,
+                  ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
             return false;
-    }
-    return true;
+    // Sport dropped in Q2.1, Geschichte in Q2.1 and Q2.2, no exam in Mathematik in EF.1.
+    Wahlsitzung& sitzung = assistent.Sitzung();
+    sitzung.KursKlicken(u"SP"_s, 5, false);
+    sitzung.KursKlicken(u"GE"_s, 5, false);
+    sitzung.KursKlicken(u"GE"_s, 6, false);
+    sitzung.KursKlicken(u"M"_s, 1, true);
+    return foto(assistent, 4, ordner.filePath(u"assistent-vorschlaege.png"_s));
 }
 
 } // namespace
@@ -82,11 +96,10 @@ int main(int argc, char** argv) {
     {
         CurlMailversand versand;
         Assistentneu assistent(*Daten::derSchueler, versand);
-        for (int seite = 0; seite < assistent.Phasen()->count(); ++seite) {
-            assistent.Phasen()->setCurrentIndex(seite);
-            if (!foto(assistent, ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
+        for (int seite = 0; seite < assistent.Phasen()->count(); ++seite)
+            if (!foto(assistent, seite,
+                      ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
                 return 1;
-        }
     }
     if (argc == 4 && !(laden(argv[3]) && !Daten::mitListe && laufbahnseiten(ordner)))
         return 1;
