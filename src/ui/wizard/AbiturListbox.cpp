@@ -1,5 +1,6 @@
 #include "ui/wizard/AbiturListbox.h"
 
+#include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Laufbahnzellen.h"
 
@@ -7,6 +8,12 @@ AbiturListbox::AbiturListbox(QWidget* parent, const Schueler& schueler, int fach
     : Zellenliste(parent, {fachspalte}, Gitter::Keins), zSchueler(schueler) {
     // The pointer tells that a click opens a menu.
     setCursor(Qt::PointingHandCursor);
+}
+
+QString AbiturListbox::Zellentipp(int reihe, int) const {
+    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+        return {};
+    return zSchueler.Katalog().FachNameVonKuerzel(zSchueler.Laufbahn.FachdatenZeigen(reihe)->Fachkuerzel);
 }
 
 void AbiturListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int) const {

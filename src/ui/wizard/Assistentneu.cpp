@@ -8,6 +8,7 @@
 #include "ui/shell/ModaleRueckfragen.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
+#include "ui/wizard/Reiterzeichen.h"
 #include "ui/wizard/SeiteAbiturfaecher.h"
 #include "ui/wizard/SeiteAbschluss.h"
 #include "ui/wizard/SeiteBasisdaten.h"
@@ -81,6 +82,11 @@ void Assistentneu::FensterBauen() {
     zPhasen->addTab(zLaufbahn, u"Laufbahn"_s);
     zPhasen->addTab(zAbschluss, u"Abschluss"_s);
     zPhasen->setCurrentIndex(0);
+    new Reiterzeichen(*zPhasen, *zSitzung,
+                      {{zPhasen->indexOf(zFaecherwahl), Panel::Faecher},
+                       {zPhasen->indexOf(zKlausuren), Panel::Klausuren},
+                       {zPhasen->indexOf(zAbiturfaecher), Panel::Abitur},
+                       {zPhasen->indexOf(zLaufbahn), Panel::Qualifikation}});
 }
 
 void Assistentneu::Zentrieren() {

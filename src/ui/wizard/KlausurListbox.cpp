@@ -46,6 +46,10 @@ void KlausurListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int 
     }
 }
 
+QString KlausurListbox::Zellentipp(int reihe, int spalte) const {
+    return spalte < Kastenspalte ? zInhalt.at(reihe).name : QString();
+}
+
 void KlausurListbox::Klick(int reihe, int spalte) {
     const Laufbahnansicht::Klausurzeile& z = zInhalt.at(reihe);
     if (spalte != Kastenspalte || !z.kasten)

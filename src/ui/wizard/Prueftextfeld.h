@@ -28,7 +28,8 @@ public:
     void Leeren();
     void NachOben();
 
-    // The panel's refresh: the messages in order, each followed by a gap, scrolled to the top.
+    // The panel's refresh: the messages in order, each followed by a gap, scrolled to the top;
+    // without any, "Alles in Ordnung." in green.
     void Anzeigen(const std::vector<Pruefmeldung>& meldungen);
     // Shows the messages of one of the session's panels after every edit. An edit that leaves the
     // messages as they are leaves the panel as the student scrolled it.

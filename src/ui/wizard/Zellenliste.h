@@ -40,10 +40,13 @@ signals:
 protected:
     // Paints one cell into its rectangle; the painter is clipped to it and set to the list's font.
     virtual void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const = 0;
+    // What the pointer resting on a cell tells; nothing by default.
+    virtual QString Zellentipp(int reihe, int spalte) const;
     // The cell under a point of the list; -1 outside the rows or the columns.
     int ReiheBei(int y) const;
     int SpalteBei(int x) const;
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
