@@ -1,7 +1,7 @@
 #include "ui/wizard/LaufbahnListbox.h"
 
-#include "session/Wahlbarkeit.h"
 #include "regulation/APODatei.h"
+#include "session/Wahlbarkeit.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Laufbahnzellen.h"
 
@@ -63,9 +63,12 @@ QString LaufbahnListbox::Zellentipp(int reihe, int spalte) const {
         return name;
     if (Wahlbarkeit::Gesperrt(zSchueler, fach, spalte, zKlausurmodus))
         return Wahlbarkeit::Hinweis(zSchueler, fach, zKlausurmodus);
+    const std::vector<Pruefmeldung>& folge = Klickfolge(reihe, spalte);
+    if (folge.size() == 1)
+        return folge.front().text.mid(2);
     QStringList fehler;
-    for (const Pruefmeldung& m : Klickfolge(reihe, spalte))
-        fehler << m.text.mid(2);
+    for (const Pruefmeldung& m : folge)
+        fehler << u"• "_s + m.text.mid(2);
     if (!fehler.isEmpty())
         return fehler.join(u'\n');
     return name + u", "_s + zSchueler.Katalog().HalbjahrKuerzel(spalte);

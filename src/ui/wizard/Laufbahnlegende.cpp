@@ -19,8 +19,8 @@ constexpr int Abiturfach = 3;
 constexpr int Klausur = 5;
 
 constexpr int Spalten = 2;
-constexpr int Musterbreite = 24;
-constexpr int Wortabstand = 6;
+constexpr int Musterbreite = 22;
+constexpr int Wortabstand = 5;
 const QColor Musterrahmen(0xC0, 0xC0, 0xC0);
 
 Zellbild bildVon(const APODatei& katalog, std::initializer_list<int> marken) {
@@ -41,15 +41,20 @@ Laufbahnlegende::Laufbahnlegende(QWidget* parent, const APODatei& katalog) : QWi
     zEintraege = {
         {kurs(grundkurs), u"Grundkurs"_s},
         {kurs(bildVon(katalog, {Leistungskurs})), u"Leistungskurs"_s},
-        {kurs(bildVon(katalog, {Grundkurs, Klausur})), u"unterstrichen: Klausur"_s},
-        {kurs(bildVon(katalog, {Abiturfach})), u"fett: Abiturfach"_s},
+        {kurs(bildVon(katalog, {Grundkurs, Klausur})), u"mit Klausur"_s},
+        {kurs(bildVon(katalog, {Abiturfach})), u"Abiturfach"_s},
         {SchraffurMalen, u"nicht wählbar"_s},
         {[kurs, grundkurs](QPainter& g, const QRect& zelle) {
              kurs(grundkurs)(g, zelle);
              FehlereckeMalen(g, zelle);
          },
-         u"Klick brächte einen Fehler"_s},
+         u"Klick bringt Fehler"_s},
     };
+    setToolTip(u"Unterstrichen: ein Kurs mit Klausur. Fett: ein Kurs eines Abiturfachs.\n"
+               u"Schraffiert: In diesem Halbjahr kann das Fach nicht belegt werden, bei gedrücktem Knopf "
+               u"„Klausur“ keine Klausur geschrieben werden.\n"
+               u"Rote Ecke: Ein Klick auf diesen Kurs brächte einen Fehler in die Laufbahn.\n"
+               u"Wenn der Mauszeiger auf einem Feld ruht, steht dort mehr."_s);
     setAccessibleName(u"Legende der Laufbahn"_s);
     setAccessibleDescription(Begriffe().join(u", "_s));
 }

@@ -24,6 +24,9 @@ Reiterzeichen::Reiterzeichen(QTabWidget& phasen, const Wahlsitzung& sitzung,
     for (const auto& [index, panel] : reiter) {
         auto* zeichen = new QLabel(phasen.tabBar());
         zeichen->setTextFormat(Qt::PlainText);
+        QFont schrift = phasen.tabBar()->font();
+        schrift.setBold(true);
+        zeichen->setFont(schrift);
         phasen.tabBar()->setTabButton(index, QTabBar::RightSide, zeichen);
         zZeichen.emplace_back(zeichen, panel);
     }
