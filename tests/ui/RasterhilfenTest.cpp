@@ -37,13 +37,8 @@ QString tipp(Zellenliste* liste, int reihe, int spalte) {
 
 class Rasterhilfen : public Seiten {
 protected:
-    void SetUp() override {
-        Seiten::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        seite = fenster->Laufbahn();
-        liste = seite->Laufbahnliste();
-    }
+    SeiteLaufbahn* seite() const { return fenster->Laufbahn(); }
+    LaufbahnListbox* liste() const { return seite()->Laufbahnliste(); }
 
     int reihe(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdatenNummer(kuerzel); }
 
@@ -55,14 +50,14 @@ protected:
     }
 
     void vorschauAbwarten() {
-        for (int i = 0; i < 400 && !seite->Vorschau()->Fertig(); ++i)
+        for (int i = 0; i < 400 && !seite()->Vorschau()->Fertig(); ++i)
             QTest::qWait(5);
-        ASSERT_TRUE(seite->Vorschau()->Fertig());
+        ASSERT_TRUE(seite()->Vorschau()->Fertig());
     }
 
     // The cell as it is on screen; a few pixels of its frame and corners left out.
     QImage zelle(int reihe, int spalte) const {
-        return liste->grab(liste->ZellenRechteck(reihe, spalte)).toImage();
+        return liste()->grab(liste()->ZellenRechteck(reihe, spalte)).toImage();
     }
     static int nichtWeiss(const QImage& bild) {
         int n = 0;
@@ -72,9 +67,6 @@ protected:
         return n;
     }
     static QRgb ecke(const QImage& bild) { return bild.pixel(bild.width() - 3, 1) & 0xFFFFFF; }
-
-    SeiteLaufbahn* seite = nullptr;
-    LaufbahnListbox* liste = nullptr;
 };
 
 // An empty cell where the catalogue does not offer the subject is hatched and names the half-years
@@ -90,14 +82,14 @@ TEST_F(Rasterhilfen, VerboteneFelderSindSchraffiertUndNennenDieErlaubtenHalbjahr
     EXPECT_GT(nichtWeiss(zelle(li, 1)), 10);
     EXPECT_GT(nichtWeiss(zelle(li, 2)), 10);
     EXPECT_EQ(nichtWeiss(zelle(ch, 3)), 0);
-    EXPECT_EQ(tipp(liste, li, 1), NurQPhase);
-    EXPECT_EQ(tipp(liste, ch, 3), u"Chemie, Q1.1"_s);
+    EXPECT_EQ(tipp(liste(), li, 1), NurQPhase);
+    EXPECT_EQ(tipp(liste(), ch, 3), u"Chemie, Q1.1"_s);
 
-    QTest::mouseClick(seite->Klausurbutton(), Qt::LeftButton);
+    QTest::mouseClick(seite()->Klausurbutton(), Qt::LeftButton);
     EXPECT_EQ(nichtWeiss(zelle(li, 1)), 0);
-    EXPECT_EQ(tipp(liste, li, 1), u"Literatur, EF.1"_s);
+    EXPECT_EQ(tipp(liste(), li, 1), u"Literatur, EF.1"_s);
     EXPECT_GT(nichtWeiss(zelle(vm, 1)) - nichtWeiss(zelle(vm, 3)), 10);
-    EXPECT_EQ(tipp(liste, vm, 1), u"In Vertiefungskurs Mathematik sind keine Klausuren möglich."_s);
+    EXPECT_EQ(tipp(liste(), vm, 1), u"In Vertiefungskurs Mathematik sind keine Klausuren möglich."_s);
 }
 
 // After the page is entered and after every click, the grid learns which clicks would break the
@@ -107,11 +99,11 @@ TEST_F(Rasterhilfen, EineRoteEckeSagtVorherWasDerKlickBringt) {
     betreten(LaufbahnSeite);
     vorschauAbwarten();
     const int sp = reihe(u"SP"_s);
-    const std::vector<Pruefmeldung> folge = liste->Klickfolge(sp, 5);
+    const std::vector<Pruefmeldung> folge = liste()->Klickfolge(sp, 5);
     ASSERT_FALSE(folge.empty());
     EXPECT_EQ(ecke(zelle(sp, 5)), Prueftextfeld::Fehlerfarbe);
     // One line per message.
-    const QStringList zeilen = tipp(liste, sp, 5).split(u'\n');
+    const QStringList zeilen = tipp(liste(), sp, 5).split(u'\n');
     ASSERT_EQ(zeilen.size(), static_cast<qsizetype>(folge.size()));
     std::vector<Meldung> erwartet;
     for (std::size_t i = 0; i < folge.size(); ++i) {
@@ -120,16 +112,16 @@ TEST_F(Rasterhilfen, EineRoteEckeSagtVorherWasDerKlickBringt) {
     }
     // Adding Chemie in Q1.1 breaks nothing.
     const int ch = reihe(u"CH"_s);
-    EXPECT_TRUE(liste->Klickfolge(ch, 3).empty());
+    EXPECT_TRUE(liste()->Klickfolge(ch, 3).empty());
     EXPECT_NE(ecke(zelle(ch, 3)), Prueftextfeld::Fehlerfarbe);
 
-    klick(liste, sp, 5);
-    std::vector<Meldung> fehler = meldungen(seite->PruefungQualifikation());
+    klick(liste(), sp, 5);
+    std::vector<Meldung> fehler = meldungen(seite()->PruefungQualifikation());
     std::erase_if(fehler, [](const Meldung& m) { return m.farbe != Prueftextfeld::Fehlerfarbe; });
     EXPECT_EQ(fehler, erwartet);
     // The marks follow the new career: putting Sport back would cure, not break.
     vorschauAbwarten();
-    EXPECT_TRUE(liste->Klickfolge(sp, 5).empty());
+    EXPECT_TRUE(liste()->Klickfolge(sp, 5).empty());
     EXPECT_NE(ecke(zelle(sp, 5)), Prueftextfeld::Fehlerfarbe);
 }
 
@@ -151,9 +143,9 @@ TEST_F(Rasterhilfen, JedesKuerzelNenntBeimZeigenDenVollenNamen) {
     EXPECT_EQ(tipp(fenster->Abiturfaecher()->Abiturfachliste(), reihe(u"KR"_s), 0), kr);
 
     betreten(LaufbahnSeite);
-    EXPECT_EQ(tipp(liste, reihe(u"KR"_s), 0), kr);
+    EXPECT_EQ(tipp(liste(), reihe(u"KR"_s), 0), kr);
     // Below the last row there is nothing to name.
-    EXPECT_EQ(tipp(liste, liste->Zeilen(), 0), QString());
+    EXPECT_EQ(tipp(liste(), liste()->Zeilen(), 0), QString());
 
     FaecherPalette palette(0, 0, fenster->Sitzung(), fenster.get());
     palette.Einrichten(fenster->Sitzung().AlleFaecher());
