@@ -162,7 +162,7 @@ TEST_F(Start, EinePipeUndEineUnpassendeLaufbahnWerdenGemeldet) {
     k.derSchueler->Laufbahn.FachdatenAnfuegen(k.derSchueler->Laufbahn.NeuesFach(QStringLiteral("XY")));
     EXPECT_EQ(ablauf.Ausfuehren(datei(KonfigurationSchreiben(k), QStringLiteral("fremd.vkl"))),
               Ergebnis::Beenden);
-    const QStringList& warnungen = dialoge.Warnungen();
+    const QStringList warnungen = dialoge.Warnungen();
     ASSERT_EQ(warnungen.size(), 2);
     EXPECT_TRUE(warnungen.at(1).contains(QStringLiteral("das Fach „XY“, das der Fachkatalog nicht kennt.")))
         << warnungen.at(1).toStdString();
