@@ -41,6 +41,9 @@ QString Reiterzeichen::Zeichen(bool fehler) {
 void Reiterzeichen::Zeigen(const Bewertung& bewertung) {
     for (const auto& [zeichen, panel] : zZeichen) {
         const bool fehler = mitFehler(bewertung.Meldungen(panel));
+        // Most edits leave the mark as it is; a new text or colour would lay out the tabs again.
+        if (zeichen->text() == Zeichen(fehler))
+            continue;
         zeichen->setText(Zeichen(fehler));
         zeichen->setAccessibleName(fehler ? u"Fehler"_s : u"keine Fehler"_s);
         QPalette p = zeichen->palette();
