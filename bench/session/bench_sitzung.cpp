@@ -2,8 +2,9 @@
 // (VORKAlite-Einzel.vkl, built by the demo_config target), without any window: one course toggled
 // through the session (copies before and after, all four panels, the hours, the undo step), the
 // same toggle only tried on a copy (what the suggestions do a few hundred times per click), the
-// parts both are made of, and the search for suggestions itself on a career with three typical
-// faults and on a new student's empty career. Reports the median of single runs besides the mean.
+// marks of the whole career grid (every course's click tried, the career panel alone), the parts
+// they are made of, and the search for suggestions itself on a career with three typical faults
+// and on a new student's empty career. Reports the median of single runs besides the mean.
 //
 // Usage: bench_sitzung [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
@@ -13,6 +14,7 @@
 #include "regulation/APOGost.h"
 #include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"
+#include "session/Klickfolgen.h"
 #include "session/Wahlsitzung.h"
 #include "session/Wahlstand.h"
 #include "student/Schueler.h"
@@ -82,6 +84,34 @@ void BM_WasWaereEinKursklick(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_WasWaereEinKursklick)->UseManualTime()->Iterations(400)->Unit(benchmark::kMicrosecond);
+
+// What every click on the career grid would add to the career panel: what the grid works out after
+// each edit. Argument 1: in exam mode.
+void BM_KlickfolgenDesRasters(benchmark::State& state) {
+    const bool klausur = state.range(0) == 1;
+    messen(state,
+           [klausur](Wahlsitzung& s) { benchmark::DoNotOptimize(Klickfolgen::FuerRaster(s, klausur)); });
+    if (Wahlsitzung* s = sitzung())
+        state.SetLabel(std::to_string(s->DerSchueler().Laufbahn.FachdatenMax() + 1) + " Fächer");
+}
+BENCHMARK(BM_KlickfolgenDesRasters)
+    ->DenseRange(0, 1)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMillisecond);
+
+// The same cells, each tried with the evaluation of all four panels: what the grid's marks would
+// cost without the evaluation of one panel alone.
+void BM_KlickfolgenUeberAllePanels(benchmark::State& state) {
+    messen(state, [](Wahlsitzung& s) {
+        const Schueler& schueler = s.DerSchueler();
+        for (int r = 0; r <= schueler.Laufbahn.FachdatenMax(); ++r)
+            for (int h = 1; h <= 6; ++h)
+                benchmark::DoNotOptimize(s.WasWaere(Bearbeitungen::Kursklick(
+                    schueler, schueler.Laufbahn.FachdatenZeigen(r)->Fachkuerzel, h, false)));
+    });
+}
+BENCHMARK(BM_KlickfolgenUeberAllePanels)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // One panel's run list alone, in the order of PanelListen, with decoded grids kept as the session
 // keeps them: where the time of an evaluation goes.

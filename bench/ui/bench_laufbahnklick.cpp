@@ -2,7 +2,9 @@
 // career of the bundled catalogue's single demo student (VORKAlite-Einzel.vkl, built by the
 // demo_config target): the course switches, the student counts as changed, the hours are counted
 // and the career's check panel is refreshed; with argument 1 the repaint the click asks for is
-// included. Reports the median and the 90th percentile of single clicks besides the mean.
+// included (and the first row of the grid's marks, which the event loop works out one row per
+// turn); with argument 2 everything until every mark of the grid stands again. Reports the median
+// and the 90th percentile of single clicks besides the mean.
 //
 // Usage: bench_laufbahnklick [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
@@ -12,6 +14,7 @@
 #include "output/CurlMailversand.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/Klickvorschau.h"
 #include "ui/wizard/LaufbahnListbox.h"
 #include "ui/wizard/SeiteLaufbahn.h"
 
@@ -63,17 +66,19 @@ double anteil(std::vector<double> zeiten, double p) {
     return zeiten.at(static_cast<std::size_t>(p * static_cast<double>(zeiten.size() - 1)));
 }
 
-// Argument 0: from the click to the end of the panel's refresh; 1: the repaint included. Second
-// argument 1: in exam mode, where the click switches the exam mark of a course.
+// Argument 0: from the click to the end of the panel's refresh; 1: the repaint included; 2: until
+// the grid's marks are complete. Second argument 1: in exam mode, where the click switches the
+// exam mark of a course.
 void BM_Laufbahnklick(benchmark::State& state) {
     Stand& s = stand();
     if (!s.liste) {
         state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
         return;
     }
-    const bool malen = state.range(0) == 1;
+    const int bis = static_cast<int>(state.range(0));
     const bool klausur = state.range(1) == 1;
     QToolButton* modus = s.fenster->Laufbahn()->Klausurbutton();
+    const Klickvorschau& vorschau = *s.fenster->Laufbahn()->Vorschau();
     if (modus->isChecked() != klausur)
         modus->click();
     // German in Q1.1: present in the demo career, its exam mark allowed.
@@ -83,7 +88,9 @@ void BM_Laufbahnklick(benchmark::State& state) {
         QElapsedTimer uhr;
         uhr.start();
         QTest::mouseClick(s.liste, Qt::LeftButton, {}, zelle);
-        if (malen)
+        if (bis >= 1)
+            QApplication::processEvents();
+        while (bis == 2 && !vorschau.Fertig())
             QApplication::processEvents();
         const double sekunden = static_cast<double>(uhr.nsecsElapsed()) * 1e-9;
         state.SetIterationTime(sekunden);
@@ -96,7 +103,7 @@ void BM_Laufbahnklick(benchmark::State& state) {
                        : std::string());
 }
 BENCHMARK(BM_Laufbahnklick)
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgsProduct({{0, 1, 2}, {0, 1}})
     ->UseManualTime()
     ->Iterations(400)
     ->Unit(benchmark::kMillisecond);

@@ -90,10 +90,20 @@ bool Wahlsitzung::Ausfuehren(const Bearbeitung& bearbeitung) {
 }
 
 Bewertung Wahlsitzung::WasWaere(const Bearbeitung& bearbeitung) const {
-    const std::unique_ptr<Schueler> kopie = zSchueler.Kopie();
+    return Bewerten(*Probieren(bearbeitung), zLauflisten, *zRasterspeicher);
+}
+
+std::vector<Pruefmeldung> Wahlsitzung::WasWaere(const Bearbeitung& bearbeitung, Panel panel) const {
+    return Aktualisieren(*Probieren(bearbeitung), Laufliste(panel), zRasterspeicher.get());
+}
+
+std::unique_ptr<Schueler> Wahlsitzung::Probieren(const Bearbeitung& bearbeitung) const {
+    std::unique_ptr<Schueler> kopie = zSchueler.Kopie();
     bool bestaetigt = zSprachenBestaetigt;
     bearbeitung.anwenden(Wahl{*kopie, bestaetigt});
-    return Bewerten(*kopie, zLauflisten, *zRasterspeicher);
+    // The checks read the hours, as they do after a real edit.
+    kopie->ErmittleStundenStatistik();
+    return kopie;
 }
 
 void Wahlsitzung::KursKlicken(const QString& kuerzel, int halbjahr, bool klausurmodus) {

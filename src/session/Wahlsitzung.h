@@ -55,6 +55,8 @@ public:
     // What the panels would show after the edit, worked out on a copy of the choice; the choice
     // itself, its history and the views notice nothing. Throws Konfigurationsfehler.
     Bewertung WasWaere(const Bearbeitung& bearbeitung) const;
+    // The same for one panel alone, at a quarter of the cost or less.
+    std::vector<Pruefmeldung> WasWaere(const Bearbeitung& bearbeitung, Panel panel) const;
 
     // The pages' edits; see Bearbeitungen.
     void KursKlicken(const QString& kuerzel, int halbjahr, bool klausurmodus);
@@ -112,6 +114,8 @@ private:
     };
 
     Wahl Jetzt() { return {zSchueler, zSprachenBestaetigt}; }
+    // A copy of the choice with the edit applied, its hours counted.
+    std::unique_ptr<Schueler> Probieren(const Bearbeitung& bearbeitung) const;
     // Puts a recorded state back, for undo and redo.
     void Zurueckholen(const Wahlstand& stand, const Aenderung& aenderung);
     // Evaluates the choice as it is now; a rule fault is told and the last results stay.

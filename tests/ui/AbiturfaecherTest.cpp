@@ -41,7 +41,7 @@ TEST_F(Abiturfaecher, EineZeileJeFachDerLaufbahn) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(ort(seite->ALBSeparator()->Separator(k)), QRect(39, 250 + 20 * unter[k], 220 + b, 2));
     EXPECT_EQ(ort(seite->PruefungAbitur()), QRect(510, 250, 300, 400));
-    EXPECT_TRUE(meldungen(seite->PruefungAbitur()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungAbitur()));
 }
 
 TEST_F(Abiturfaecher, DasMenueZeigtDieHandgesetztenMarkierungenMitHaken) {
@@ -68,13 +68,13 @@ TEST_F(Abiturfaecher, EinAngehakterEintragNimmtDieMarkierungWegUndEinNeuerSetztS
     EXPECT_TRUE(schueler().istGeaendert);
     // Basic-course hours now: 3 instead of 5 in each half-year of the qualification phase.
     EXPECT_EQ(schueler().Stunden.StundenQ1, 32);
-    EXPECT_FALSE(meldungen(seite->PruefungAbitur()).empty());
+    EXPECT_FALSE(inOrdnung(seite->PruefungAbitur()));
 
     dialoge.menueWahl = {LK1};
     klickFach(u"M"_s);
     EXPECT_TRUE(fach(u"M"_s)->Fachmarkierung.Enthalten(1));
     EXPECT_EQ(schueler().Stunden.StundenQ1, 34);
-    EXPECT_TRUE(meldungen(seite->PruefungAbitur()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungAbitur()));
 }
 
 TEST_F(Abiturfaecher, EinGeschlossenesMenueAendertNichts) {

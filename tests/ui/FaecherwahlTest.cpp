@@ -59,7 +59,7 @@ TEST_F(Faecherwahl, GitterZeigtDieFaecherDerEF1ZeilenweiseInKatalogfolge) {
     EXPECT_EQ(seite->ListBoxFaecher()->font().pixelSize(), 12);
     // The selection is the career; the valid demo career raises nothing.
     EXPECT_EQ(gitter->AuswahlMenge.Anzahl(), 12);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungFaecher()));
 }
 
 TEST_F(Faecherwahl, AbwaehlenNimmtDasFachMitSeinenMarkenWegUndWaehlenBringtEsFrischZurueck) {
@@ -110,7 +110,7 @@ TEST_F(Faecherwahl, JederKlickPrueftDieFaecherwahlNeu) {
     EXPECT_EQ(nachher.front(), (Meldung{DeutschFehlt, Rot}));
     EXPECT_EQ(seite->PruefungFaecher()->verticalScrollBar()->value(), 0);
     waehle(u"D"_s);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungFaecher()));
 }
 
 TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
@@ -121,7 +121,7 @@ TEST_F(Faecherwahl, EinKlickAufEinLeeresFeldUebertraegtUndPrueftTrotzdem) {
     klick(gitter, 5, 9);
     EXPECT_EQ(gemeldet, 1);
     EXPECT_NE(fach(u"D"_s), nullptr);
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungFaecher()));
 }
 
 TEST_F(Faecherwahl, EinFachDasDasGitterNichtZeigtBleibtInDerLaufbahn) {
@@ -180,14 +180,14 @@ TEST_F(Faecherwahl, RueckgaengigBringtDasAbgewaehlteFachMitSeinenMarkenInAlleSei
     const QByteArray vorher = Abbild(schueler());
     waehle(u"E"_s);
     ASSERT_FALSE(gitter->AuswahlMenge.Enthalten(u"E"_s));
-    ASSERT_FALSE(meldungen(seite->PruefungFaecher()).empty());
+    ASSERT_FALSE(inOrdnung(seite->PruefungFaecher()));
     ASSERT_EQ(fenster->Laufbahn()->Laufbahnliste()->Zeilen(), 11);
 
     fenster->Menueleiste()->BearbeitenRueckgaengig()->trigger();
 
     EXPECT_EQ(Abbild(schueler()), vorher);
     EXPECT_TRUE(gitter->AuswahlMenge.Enthalten(u"E"_s));
-    EXPECT_TRUE(meldungen(seite->PruefungFaecher()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungFaecher()));
     EXPECT_EQ(fenster->Laufbahn()->Laufbahnliste()->Zeilen(), 12);
     EXPECT_EQ(fenster->Menueleiste()->BearbeitenWiederholen()->text(), u"Wiederholen: Englisch abgewählt"_s);
     EXPECT_FALSE(fenster->Menueleiste()->BearbeitenRueckgaengig()->isEnabled());

@@ -80,7 +80,7 @@ TEST_F(Klausuren, DieListeZeigtDieFaecherMitBeidenKursenDerEFUndIhreHaken) {
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(ort(seite->KLBSeparator()->Separator(k)),
                   QRect(40, ListenOben + 20 * unter[k], 230 + b, 2));
-    EXPECT_TRUE(meldungen(seite->PruefungKlausuren()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungKlausuren()));
 }
 
 TEST_F(Klausuren, EinFachMitKursNurInEinemHalbjahrDerEFFehltUndDieLinienFolgenDenZeilen) {
@@ -118,7 +118,7 @@ TEST_F(Klausuren, LeerenNimmtAuchDieKlausurenDerQualifikationsphase) {
     betreten(2);
     haken(u"D"_s);
     EXPECT_EQ(klausuren(u"D"_s), u""_s);
-    EXPECT_FALSE(meldungen(seite->PruefungKlausuren()).empty());
+    EXPECT_FALSE(inOrdnung(seite->PruefungKlausuren()));
 }
 
 TEST_F(Klausuren, NurDasErsteHalbjahrMitKlausurGibtEinenLeerenKasten) {

@@ -114,7 +114,7 @@ TEST_F(Laufbahn, BetretenBautDasRasterUndDieStundenzeile) {
     const int unter[] = {4, 6, 9};
     for (int k = 0; k < 3; ++k)
         EXPECT_EQ(ort(seite->LBSeparator()->Separator(k)), QRect(39, ListenOben + 20 * unter[k], 460 + b, 2));
-    EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungQualifikation()));
 }
 
 TEST_F(Laufbahn, KnoepfeUeberDemRaster) {
@@ -149,7 +149,7 @@ TEST_F(Laufbahn, EinKlickSchaltetDenKursAusUndWiederAnUndBehaeltSeineMarken) {
     EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
     EXPECT_EQ(fach(u"D"_s)->KursZeigen(1)->Markierung.Ausgeben(), marken);
     EXPECT_EQ(stunden().at(1), u"35,0"_s);
-    EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungQualifikation()));
 }
 
 TEST_F(Laufbahn, EinNichtErlaubtesHalbjahrWirdAbgelehntUndDochGeprueft) {
@@ -186,7 +186,7 @@ TEST_F(Laufbahn, ImKlausurmodusSchaltetEinKlickDieKlausurDesKurses) {
     EXPECT_FALSE(fach(u"CH"_s)->KursVorhanden(3));
     EXPECT_EQ(fach(u"CH"_s)->KursZeigen(3)->Markierung.Ausgeben(), vorher);
     EXPECT_TRUE(schueler().istGeaendert);
-    EXPECT_FALSE(meldungen(seite->PruefungQualifikation()).empty());
+    EXPECT_FALSE(inOrdnung(seite->PruefungQualifikation()));
     // Released, a click switches courses again.
     QTest::mouseClick(seite->Klausurbutton(), Qt::LeftButton);
     klickKurs(u"CH"_s, 3);
@@ -208,7 +208,7 @@ TEST_F(Laufbahn, TastenNehmenDenKlickZurueckUndBringenIhnWieder) {
     const auto abgewaehlt = [&] {
         EXPECT_FALSE(fach(u"D"_s)->KursVorhanden(1));
         EXPECT_EQ(stunden().at(1), u"33,5"_s);
-        EXPECT_FALSE(meldungen(seite->PruefungQualifikation()).empty());
+        EXPECT_FALSE(inOrdnung(seite->PruefungQualifikation()));
     };
     abgewaehlt();
 
@@ -216,7 +216,7 @@ TEST_F(Laufbahn, TastenNehmenDenKlickZurueckUndBringenIhnWieder) {
         QTest::keyClick(fenster.get(), Qt::Key_Z, Qt::ControlModifier);
         EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
         EXPECT_EQ(stunden().at(1), u"35,0"_s);
-        EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
+        EXPECT_TRUE(inOrdnung(seite->PruefungQualifikation()));
         EXPECT_EQ(wieder->text(), u"Wiederholen: Deutsch in EF.1 abgewählt"_s);
         EXPECT_EQ(zurueck->text(), u"Rückgängig"_s);
 
@@ -294,7 +294,7 @@ TEST_F(Laufbahn, AbbrechenNimmtJedenKlickDerPaletteZurueck) {
     EXPECT_FALSE(schueler().istGeaendert);
     EXPECT_EQ(liste->Zeilen(), 12);
     EXPECT_EQ(stundenOben(), obenVorher);
-    EXPECT_TRUE(meldungen(seite->PruefungQualifikation()).empty());
+    EXPECT_TRUE(inOrdnung(seite->PruefungQualifikation()));
     EXPECT_FALSE(fenster->Menueleiste()->BearbeitenRueckgaengig()->isEnabled());
 }
 

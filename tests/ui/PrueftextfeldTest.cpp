@@ -72,9 +72,13 @@ TEST(Prueftextfeld, JedeAktualisierungErsetztDenTextUndStehtOben) {
     EXPECT_EQ(feld.textCursor().position(), 0);
     EXPECT_FALSE(feld.textCursor().hasSelection());
     EXPECT_EQ(feld.document()->begin().text(), u"Meldung 0"_s);
-    // A run without messages leaves the panel empty.
+    // A run without messages says so, in green, in the messages' size.
     feld.Anzeigen({});
-    EXPECT_TRUE(feld.toPlainText().isEmpty());
+    const auto a = absaetze(feld);
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].text, u"Alles in Ordnung."_s);
+    EXPECT_EQ(a[0].farbe, Prueftextfeld::Warnfarbe);
+    EXPECT_EQ(a[0].groesse, Prueftextfeld::Meldungsgroesse);
     EXPECT_EQ(feld.verticalScrollBar()->value(), 0);
 }
 

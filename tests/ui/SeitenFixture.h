@@ -86,6 +86,12 @@ protected:
         return m;
     }
 
+    // A panel without messages says so, in green.
+    static bool inOrdnung(const Prueftextfeld* panel) {
+        return meldungen(panel) ==
+               std::vector<Meldung>{{QStringLiteral("Alles in Ordnung."), Prueftextfeld::Warnfarbe}};
+    }
+
     // How much wider than the layout the lists of subject names are for the bundled catalogue.
     int fachspalteBreiter() const { return spaltenbreiten::fachspalteBreiter(fachnamen()); }
     int namensspalteBreiter() const { return spaltenbreiten::namensspalteBreiter(fachnamen()); }

@@ -16,6 +16,8 @@ public:
 
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
+    // The subject's full name.
+    QString Zellentipp(int reihe, int spalte) const override;
 
 private:
     const Schueler& zSchueler;

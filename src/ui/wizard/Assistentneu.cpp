@@ -8,6 +8,7 @@
 #include "ui/shell/ModaleRueckfragen.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schriften.h"
+#include "ui/wizard/Reiterzeichen.h"
 #include "ui/wizard/SeiteAbiturfaecher.h"
 #include "ui/wizard/SeiteAbschluss.h"
 #include "ui/wizard/SeiteBasisdaten.h"
@@ -88,6 +89,11 @@ void Assistentneu::FensterBauen() {
     for (int i = 0; i < zPhasen->count(); ++i)
         zPhasen->widget(i)->setAccessibleName(zPhasen->tabText(i));
     zPhasen->setCurrentIndex(0);
+    new Reiterzeichen(*zPhasen, *zSitzung,
+                      {{zPhasen->indexOf(zFaecherwahl), Panel::Faecher},
+                       {zPhasen->indexOf(zKlausuren), Panel::Klausuren},
+                       {zPhasen->indexOf(zAbiturfaecher), Panel::Abitur},
+                       {zPhasen->indexOf(zLaufbahn), Panel::Qualifikation}});
 }
 
 void Assistentneu::Zentrieren() {

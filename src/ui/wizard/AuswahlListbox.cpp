@@ -26,11 +26,12 @@ AuswahlListbox::AuswahlListbox(QWidget* parent, int breite)
 void AuswahlListbox::FaecherEintragen(const Menge& faecher, const APODatei& katalog) {
     zKuerzel.clear();
     zNamen.clear();
-    for (int i = 0; i <= katalog.FaecherMax(); ++i)
+    for (int i = 0; i <= katalog.FaecherMax(); ++i) {
         if (faecher.Enthalten(katalog.FachZeigen(i)->Kuerzel)) {
             zKuerzel << katalog.FachZeigen(i)->Kuerzel;
             zNamen << katalog.FachZeigen(i)->Bezeichnung;
         }
+    }
     ZeilenSetzen(static_cast<int>((zKuerzel.size() + SpaltenZahl - 1) / SpaltenZahl));
 }
 
@@ -77,6 +78,10 @@ void AuswahlListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int 
     const bool gelb = Dazwischen(reihe, spalte) || (!kuerzel.isEmpty() && AuswahlMenge.Enthalten(kuerzel));
     g.fillRect(zelle, gelb ? Gelb : QColor(Qt::white));
     g.drawText(zelle, Qt::AlignCenter, kuerzel);
+}
+
+QString AuswahlListbox::Zellentipp(int reihe, int spalte) const {
+    return zNamen.value(reihe * SpaltenZahl + spalte);
 }
 
 void AuswahlListbox::mousePressEvent(QMouseEvent* event) {

@@ -45,6 +45,8 @@ signals:
 
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
+    // The subject's full name.
+    QString Zellentipp(int reihe, int spalte) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

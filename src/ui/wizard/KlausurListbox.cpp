@@ -66,6 +66,10 @@ bool KlausurListbox::Bedienbar(int reihe, int spalte) const {
            zInhalt[reihe].kasten;
 }
 
+QString KlausurListbox::Zellentipp(int reihe, int spalte) const {
+    return spalte < Kastenspalte ? zInhalt.at(reihe).name : QString();
+}
+
 void KlausurListbox::Klick(int reihe, int spalte) {
     const Laufbahnansicht::Klausurzeile& z = zInhalt.at(reihe);
     if (spalte != Kastenspalte || !z.kasten)

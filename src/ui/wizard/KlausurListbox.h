@@ -33,6 +33,8 @@ signals:
 
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
+    // The subject's full name, on the code and the name, which may be cut short.
+    QString Zellentipp(int reihe, int spalte) const override;
 
 private:
     void Klick(int reihe, int spalte);

@@ -2,6 +2,7 @@
 
 #include "regulation/APODatei.h"
 #include "student/FachDaten.h"
+#include "ui/wizard/Prueftextfeld.h"
 #include "ui/wizard/Zellenliste.h"
 
 #include <QFontMetrics>
@@ -17,6 +18,8 @@ constexpr int Namensabstand = 55;
 constexpr int Fachspalte = 220;
 // Wider, and the check panel beside the grid would grow too narrow to read.
 constexpr int FachspalteHoechstens = 300;
+const QColor Schraffurfarbe(0xB0, 0xB0, 0xB0);
+constexpr int Eckenlaenge = 7;
 
 void stilSetzen(QPainter& g, const Zellbild& bild) {
     QFont f = g.font();
@@ -51,7 +54,10 @@ void KurszelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, co
     const auto d = katalog.Darstellung(fach.KursZeigen(halbjahr)->Markierung);
     if (!d)
         return;
-    const Zellbild bild = Kursbild(*d);
+    KursbildMalen(g, zelle, Kursbild(*d));
+}
+
+void KursbildMalen(QPainter& g, const QRect& zelle, const Zellbild& bild) {
     g.fillRect(zelle, QColor::fromRgb(bild.farbe));
     g.setPen(Qt::black);
     stilSetzen(g, bild);
@@ -69,6 +75,20 @@ void FachzelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, co
     }
     Zellenliste::TextMalen(g, zelle, Kuerzelabstand, fach.Fachkuerzel);
     Zellenliste::TextMalen(g, zelle, Namensabstand, katalog.FachNameVonKuerzel(fach.Fachkuerzel));
+}
+
+void SchraffurMalen(QPainter& g, const QRect& zelle) {
+    g.fillRect(zelle, QBrush(Schraffurfarbe, Qt::BDiagPattern));
+}
+
+void FehlereckeMalen(QPainter& g, const QRect& zelle) {
+    const QPoint oben = zelle.topRight();
+    const QPoint ecke[3] = {oben, oben - QPoint(Eckenlaenge, 0), oben + QPoint(0, Eckenlaenge)};
+    g.save();
+    g.setPen(Qt::NoPen);
+    g.setBrush(QColor::fromRgb(Prueftextfeld::Fehlerfarbe));
+    g.drawPolygon(ecke, 3);
+    g.restore();
 }
 
 int FachnamenBreite(const APODatei& katalog, const QFont& schrift) {

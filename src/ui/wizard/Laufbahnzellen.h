@@ -31,9 +31,16 @@ Zellbild Fachbild(const MarkDarstellung& d);
 // display code; otherwise the fill and the letter at x 10.
 void KurszelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, const FachDaten& fach,
                     int halbjahr);
+// A course cell's fill and letter as `bild` says.
+void KursbildMalen(QPainter& g, const QRect& zelle, const Zellbild& bild);
 // The subject: symbol at x 5, code at x 20, name at x 55; fill and style from the display code of
 // the subject's own marks, plain when they select none.
 void FachzelleMalen(QPainter& g, const QRect& zelle, const APODatei& katalog, const FachDaten& fach);
+
+// A course the catalogue does not let the student switch: thin grey diagonal lines over the cell.
+void SchraffurMalen(QPainter& g, const QRect& zelle);
+// A course whose click would add an error: a small red triangle in the cell's top right corner.
+void FehlereckeMalen(QPainter& g, const QRect& zelle);
 
 // How wide the longest subject name of the catalogue is in `schrift`.
 int FachnamenBreite(const APODatei& katalog, const QFont& schrift);

@@ -94,6 +94,8 @@ void Prueftextfeld::Anzeigen(const std::vector<Pruefmeldung>& meldungen) {
         VorschlagAnzeigen(m.text);
         Absatz();
     }
+    if (meldungen.empty())
+        textCursor().insertText(u"Alles in Ordnung."_s, schrift(Meldungsgroesse, Warnfarbe));
     NachOben();
     zGezeigt = texte(meldungen);
 }

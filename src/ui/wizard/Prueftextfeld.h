@@ -33,7 +33,8 @@ public:
     void Leeren();
     void NachOben();
 
-    // The panel's refresh: the messages in order, each followed by a gap, scrolled to the top.
+    // The panel's refresh: the messages in order, each followed by a gap, scrolled to the top;
+    // without any, "Alles in Ordnung." in green.
     void Anzeigen(const std::vector<Pruefmeldung>& meldungen);
     // Shows the messages of one of the session's panels after every edit, and the session's
     // suggestions for them as they come; a click on one has the session carry it out. An edit that

@@ -6,7 +6,9 @@
 #include "ui/shell/Schriften.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"
 #include "ui/wizard/FaecherPalette.h"
+#include "ui/wizard/Klickvorschau.h"
 #include "ui/wizard/LaufbahnListbox.h"
+#include "ui/wizard/Laufbahnlegende.h"
 #include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 #include "ui/wizard/Stundenzeile.h"
@@ -23,6 +25,8 @@ namespace {
 constexpr QRect ListenOrt(39, 274, 460, 310);
 constexpr int Fachspalte = 220;
 constexpr QRect PanelOrt(510, 250, 300, 400);
+// Above the panel's explanation, beside the page's own.
+constexpr QRect LegendenOrt(510, 100, 300, 60);
 constexpr int KnopfOben = 250;
 constexpr int Knopfhoehe = 22;
 
@@ -47,6 +51,10 @@ SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
                    u"angezeigt."_s,
                    {510 + zBreiter, 170, 300 - zBreiter, 70}, Schriften::System());
 
+    zLegende = Platziere(new Laufbahnlegende(this, zSitzung.DerSchueler().Katalog()),
+                         LegendenOrt.adjusted(zBreiter, 0, 0, 0));
+    zLegende->setFont(Schriften::Arial(12));
+
     zBevFach = Knopf(u"Fach"_s, {39, KnopfOben, 160 + zBreiter, Knopfhoehe});
     zKlausurbutton = Knopf(u"Klausur"_s, {199 + zBreiter, KnopfOben, 60, Knopfhoehe});
     zKlausurbutton->setCheckable(true);
@@ -63,6 +71,7 @@ SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
                                ListenOrt.adjusted(0, 0, zBreiter, 0));
     zLaufbahnliste->setFont(listenschrift);
     zLaufbahnliste->setAccessibleName(u"Laufbahn"_s);
+    zVorschau = new Klickvorschau(zSitzung, *zLaufbahnliste);
     zLBSeparator = new Aufgabenfeldlinien(*this, ListenOrt.left(), ListenOrt.width() + zBreiter);
     zStunden = new Stundenzeile(*this, 585, zBreiter);
     zPruefungQualifikation = Platziere(new Prueftextfeld(this), PanelOrt.adjusted(zBreiter, 0, 0, 0));
@@ -71,6 +80,10 @@ SeiteLaufbahn::SeiteLaufbahn(const QWidget& flaeche, Wahlsitzung& sitzung)
 
     zPruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
     connect(zBevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
+    connect(zKlausurbutton, &QToolButton::toggled, this, [this](bool an) {
+        zLaufbahnliste->KlausurmodusSetzen(an);
+        zVorschau->Neu();
+    });
     connect(zLaufbahnliste, &Zellenliste::ZelleGeklickt, this, &SeiteLaufbahn::Laufbahnliste_CellClick);
     connect(&zSitzung, &Wahlsitzung::Geaendert, this, &SeiteLaufbahn::Geaendert);
     connect(&zSitzung, &Wahlsitzung::Bewertet, this,
@@ -87,12 +100,14 @@ QToolButton* SeiteLaufbahn::Knopf(const QString& text, const QRect& ort) {
 void SeiteLaufbahn::Betreten() {
     FaecherEintragen();
     zPruefungQualifikation->Anzeigen(zSitzung.AktuelleBewertung().Meldungen(Panel::Qualifikation));
+    zVorschau->Neu();
 }
 
 void SeiteLaufbahn::FaecherEintragen() {
     const Schueler& s = zSitzung.DerSchueler();
     const int zeilen = s.Laufbahn.FachdatenMax() + 1;
     zLaufbahnliste->ZeilenSetzen(zeilen);
+    zLaufbahnliste->KlickfolgenVergessen();
     zLBSeparator->Setzen(ListenOrt.top(), Laufbahnansicht::Aufgabenfeldzeilen(s, false));
     Umplatzieren(zLaufbahnliste, {ListenOrt.topLeft(),
                                   QSize(ListenOrt.width() + zBreiter, LaufbahnListbox::HoeheFuer(zeilen))});

@@ -5,6 +5,8 @@
 #include <array>
 
 class Aufgabenfeldlinien;
+class Klickvorschau;
+class Laufbahnlegende;
 class LaufbahnListbox;
 class Prueftextfeld;
 class QLabel;
@@ -35,6 +37,8 @@ public:
     Aufgabenfeldlinien* LBSeparator() const { return zLBSeparator; }
     Stundenzeile* Stunden() const { return zStunden; }
     Prueftextfeld* PruefungQualifikation() const { return zPruefungQualifikation; }
+    Klickvorschau* Vorschau() const { return zVorschau; }
+    Laufbahnlegende* Legende() const { return zLegende; }
 
 private:
     QToolButton* Knopf(const QString& text, const QRect& ort);
@@ -56,4 +60,6 @@ private:
     Aufgabenfeldlinien* zLBSeparator;
     Stundenzeile* zStunden;
     Prueftextfeld* zPruefungQualifikation;
+    Klickvorschau* zVorschau;
+    Laufbahnlegende* zLegende;
 };

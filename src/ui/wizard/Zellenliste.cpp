@@ -4,9 +4,11 @@
 
 #include <QAccessible>
 #include <QCursor>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <numeric>
 
 namespace {
@@ -89,6 +91,27 @@ int Zellenliste::SpalteBei(int x) const {
         links += zBreiten[spalte];
     }
     return -1;
+}
+
+QString Zellenliste::Zellentipp(int, int) const {
+    return {};
+}
+
+bool Zellenliste::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    const auto* hilfe = static_cast<QHelpEvent*>(event);
+    const int reihe = ReiheBei(hilfe->pos().y());
+    const int spalte = SpalteBei(hilfe->pos().x());
+    const QString tipp = reihe >= 0 && spalte >= 0 ? Zellentipp(reihe, spalte) : QString();
+    if (tipp.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        // Within the cell the tip stays; the next cell asks again.
+        QToolTip::showText(hilfe->globalPos(), tipp, this, ZellenRechteck(reihe, spalte));
+    }
+    return true;
 }
 
 void Zellenliste::paintEvent(QPaintEvent* event) {

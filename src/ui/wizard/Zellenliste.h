@@ -60,6 +60,8 @@ signals:
 protected:
     // Paints one cell into its rectangle; the painter is clipped to it and set to the list's font.
     virtual void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const = 0;
+    // What the pointer resting on a cell tells; nothing by default.
+    virtual QString Zellentipp(int reihe, int spalte) const;
     // The cell under a point of the list; -1 outside the rows or the columns.
     int ReiheBei(int y) const;
     int SpalteBei(int x) const;
@@ -67,6 +69,7 @@ protected:
     // Return and the menu key click the cell too: the list's click opens a menu.
     void MenuetastenAnnehmen() { zMenuetasten = true; }
 
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -1,23 +1,32 @@
 // Photographs the selection window and every page of the wizard, as the program shows them for a
 // list-mode configuration, into PNG files: bildschirmfotos <configuration> <folder> [<single>].
 // With a single-student configuration the pages "Klausuren", "Abiturfächer" and "Laufbahn" are
-// photographed once more, on that student's full career, and the page "Laufbahn" once again with
-// three faults and the suggestions for them. Each picture waits for the session's suggestions.
+// photographed once more, on that student's full career, the career page again with Literatur
+// added and the pointer resting on a course the catalogue does not allow, its tip included, and
+// the page "Laufbahn" once again with three faults and the suggestions for them. Each picture
+// waits for the session's suggestions.
 
 #include "config/Daten.h"
+#include "core/Menge.h"
 #include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
+#include "session/Laufbahnansicht.h"
 #include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Deutsch.h"
 #include "ui/shell/Schuelerauswahl.h"
 #include "ui/wizard/Assistentneu.h"
+#include "ui/wizard/LaufbahnListbox.h"
+#include "ui/wizard/SeiteLaufbahn.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QHelpEvent>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,6 +60,36 @@ bool laden(const char* datei) {
     return true;
 }
 
+// The window with the tool tip that shows over it: a tip is a window of its own.
+bool fotoMitTipp(QWidget& fenster, const QString& datei) {
+    QPixmap bild = fenster.grab();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("QTipLabel") && w->isVisible()) {
+            QPainter g(&bild);
+            g.drawPixmap(w->pos() - fenster.mapToGlobal(QPoint(0, 0)), w->grab());
+        }
+    }
+    return bild.save(datei);
+}
+
+// The career with Literatur, which the first year does not offer, and the pointer on its EF.1.
+bool laufbahnhilfe(Assistentneu& assistent, const QString& datei) {
+    Wahlsitzung& sitzung = assistent.Sitzung();
+    Menge auswahl = Laufbahnansicht::Laufbahnfaecher(sitzung.DerSchueler());
+    auswahl.Einfuegen(u"LI"_s);
+    sitzung.FaecherUebernehmen(sitzung.AlleFaecher(), auswahl);
+    QTest::qWait(50);
+    LaufbahnListbox* liste = assistent.Laufbahn()->Laufbahnliste();
+    const QRect zelle =
+        liste->ZellenRechteck(sitzung.DerSchueler().Laufbahn.FindeFachdatenNummer(u"LI"_s), 1);
+    QHelpEvent hover(QEvent::ToolTip, zelle.center(), liste->mapToGlobal(zelle.center()));
+    QApplication::sendEvent(liste, &hover);
+    QTest::qWait(50);
+    const bool ok = fotoMitTipp(assistent, datei);
+    QToolTip::hideText();
+    return ok;
+}
+
 // The pages that show a career, of the single student.
 bool laufbahnseiten(const QDir& ordner) {
     CurlMailversand versand;
@@ -59,6 +98,9 @@ bool laufbahnseiten(const QDir& ordner) {
         if (!foto(assistent, seite,
                   ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
             return false;
+    if (!laufbahnhilfe(assistent, ordner.filePath(u"assistent-laufbahn-hilfe.png"_s)))
+        return false;
+    assistent.Sitzung().Rueckgaengig();
     // Sport dropped in Q2.1, Geschichte in Q2.1 and Q2.2, no exam in Mathematik in EF.1.
     Wahlsitzung& sitzung = assistent.Sitzung();
     sitzung.KursKlicken(u"SP"_s, 5, false);
