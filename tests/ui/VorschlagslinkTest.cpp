@@ -47,7 +47,7 @@ TEST_F(Vorschlagslink, EinKlickAufDenVorschlagNimmtIhnAlsEinenSchritt) {
     QUndoStack& verlauf = fenster->Sitzung().Verlauf();
     EXPECT_EQ(verlauf.undoText(), u"Sport in Q2.1 belegen"_s);
     EXPECT_FALSE(block(panel, link).isValid());
-    EXPECT_TRUE(meldungen(panel).empty());
+    EXPECT_TRUE(inOrdnung(panel));
 
     fenster->Sitzung().Rueckgaengig();
     EXPECT_FALSE(fach(u"SP"_s)->KursVorhanden(5));
