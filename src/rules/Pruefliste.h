@@ -18,10 +18,6 @@ class Laufprogramm;
 // can mean, and building the run list fails with a configuration error.
 inline constexpr std::size_t MaxLaufliste = 1'000'000;
 
-// A diamond-shaped call graph doubles the run list at every level; past this size the
-// configuration is not one a school can mean.
-inline constexpr std::size_t MaxLaufliste = 1'000'000;
-
 // A check list of a regulation version, or a run list built from such lists in which every call
 // is followed by the called list's checks and a closing "ende". Run lists share the checks of the
 // version's lists.
