@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"

@@ -9,6 +9,7 @@
 #include "../Demolauf.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"
 #include "session/Wahlsitzung.h"

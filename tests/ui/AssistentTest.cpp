@@ -1,6 +1,6 @@
 #include "output/CurlMailversand.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
 #include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"

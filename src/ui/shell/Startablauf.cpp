@@ -1,6 +1,7 @@
 #include "ui/shell/Startablauf.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "core/BinaryStream.h"
 #include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"

@@ -4,6 +4,7 @@
 // photographed once more, on that student's full career.
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
