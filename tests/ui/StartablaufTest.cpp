@@ -156,17 +156,16 @@ TEST_F(Start, EinePipeUndEineUnpassendeLaufbahnWerdenGemeldet) {
     const QString pipe = ordner.filePath(QStringLiteral("pipe.vkl"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_EQ(ablauf.Ausfuehren(pipe), Ergebnis::Beenden);
-    EXPECT_EQ(dialoge.warnungen, QStringList{Daten::Meldung(Daten::Oeffnen::KeineDatei)});
+    EXPECT_EQ(dialoge.Warnungen(), QStringList{Daten::Meldung(Daten::Oeffnen::KeineDatei)});
 
     Konfiguration k = uifixture::einzel();
     k.derSchueler->Laufbahn.FachdatenAnfuegen(k.derSchueler->Laufbahn.NeuesFach(QStringLiteral("XY")));
-    dialoge.warnungen.clear();
     EXPECT_EQ(ablauf.Ausfuehren(datei(KonfigurationSchreiben(k), QStringLiteral("fremd.vkl"))),
               Ergebnis::Beenden);
-    ASSERT_EQ(dialoge.warnungen.size(), 1);
-    EXPECT_TRUE(
-        dialoge.warnungen.at(0).contains(QStringLiteral("das Fach „XY“, das der Fachkatalog nicht kennt.")))
-        << dialoge.warnungen.at(0).toStdString();
+    const QStringList warnungen = dialoge.Warnungen();
+    ASSERT_EQ(warnungen.size(), 2);
+    EXPECT_TRUE(warnungen.at(1).contains(QStringLiteral("das Fach „XY“, das der Fachkatalog nicht kennt.")))
+        << warnungen.at(1).toStdString();
     EXPECT_EQ(Daten::APODaten, nullptr);
 }
 
