@@ -79,7 +79,7 @@ void aufrufAusbreiten(Pruefliste& lauf, int n, const APOGost& version) {
     betreten(n);
     while (!stapel.empty()) {
         Rahmen& oben = stapel.back();
-        if (oben.naechste == static_cast<std::size_t>(oben.liste->PruefungMax() + 1)) {
+        if (oben.naechste == static_cast<std::size_t>(oben.liste->PruefungMax()) + 1) {
             aufDemWeg.erase(kette.back());
             kette.pop_back();
             stapel.pop_back();
@@ -88,7 +88,7 @@ void aufrufAusbreiten(Pruefliste& lauf, int n, const APOGost& version) {
             continue;
         }
         const std::shared_ptr<Pruefung>& p = oben.liste->PruefungTeilen(oben.naechste++);
-        if (static_cast<std::size_t>(lauf.PruefungMax() + 1) > MaxLaufliste)
+        if (static_cast<std::size_t>(lauf.PruefungMax()) + 1 > MaxLaufliste)
             throw Konfigurationsfehler(
                 u"Die Prüfliste %1 ergibt mit ihren Aufrufen mehr als %2 Prüfungen."_s.arg(n).arg(
                     MaxLaufliste));

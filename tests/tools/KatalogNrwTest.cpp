@@ -253,8 +253,8 @@ TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
     EXPECT_EQ(vergleich::version(s), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& info) {
-    return QString::fromUtf8(info.param.datei).replace(u'-', u'_').toStdString();
+INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& fall) {
+    return QString::fromUtf8(fall.param.datei).replace(u'-', u'_').toStdString();
 });
 
 TEST_F(KatalogNrwTest, DemoLaufbahnOhneMeldungen) {
