@@ -1,4 +1,5 @@
 #include "config/Konfiguration.h"
+#include "core/Dateigrenzen.h"
 #include "student/WahlDatei.h"
 #include "support/RegelFixture.h"
 #include "tools/Werkzeug.h"
@@ -12,15 +13,16 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The career panel's list calls a chain of 10,000 lists, the last with a failing check: check and
-// collect load and evaluate the file with a 1 MB stack (the default on Windows), where a walk
-// that recursed along the chain would overflow.
+// The career panel's list calls a chain of lists, the last with a failing check: check and collect
+// load and evaluate the file with a 1 MB stack (the default on Windows). A file holds as many lists
+// as the loader's bound allows; a longer chain is refused when the file is read, before a walk along
+// it could overflow the stack.
 class AufrufketteTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    static constexpr int erste = 1000;
+
+    void kette(int laenge) {
         APOGost& apo = *k.APODaten->APOZeigen(0);
-        constexpr int erste = 1000;
-        constexpr int laenge = 10000;
         for (int id = erste; id < erste + laenge; ++id) {
             const bool letzte = id == erste + laenge - 1;
             regel::liste(apo, id, u"Kette"_s, false,
@@ -34,6 +36,11 @@ protected:
             apo.PrueflistenZeigenByID(id)->PruefungZeigen(0)->ID = id == erste + laenge - 1 ? 31001 : 0;
         konfig = ordner.filePath(u"VORKAlite.vkl"_s);
         werkzeug::schreiben(konfig, KonfigurationSchreiben(k));
+    }
+
+    // As long as the bound lets a chain be, beside the version's own lists.
+    int laengsteKette() const {
+        return Grenzen::Prueflisten.hoechstens - (k.APODaten->APOZeigen(0)->PruefListenMax() + 1);
     }
 
     // The tool with its stack limited to 1 MB.
@@ -53,6 +60,7 @@ protected:
 };
 
 TEST_F(AufrufketteTest, CheckUndCollectMitEinemMegabyteStapel) {
+    kette(laengsteKette());
     const werkzeug::Lauf check = mitKleinemStapel({u"check"_s, konfig});
     ASSERT_EQ(check.status, 0) << check.fehler.toStdString();
     const QJsonObject laufbahn = check.json()[u"panels"_s].toArray().at(2).toObject();
@@ -65,6 +73,13 @@ TEST_F(AufrufketteTest, CheckUndCollectMitEinemMegabyteStapel) {
     ASSERT_EQ(collect.status, 0) << collect.fehler.toStdString();
     EXPECT_TRUE(QString::fromUtf8(collect.ausgabe).contains(u"Laufbahn: Deutsch muss"_s))
         << collect.ausgabe.toStdString();
+}
+
+TEST_F(AufrufketteTest, EineLaengereKetteWirdBeimLesenAbgelehnt) {
+    kette(10000);
+    const werkzeug::Lauf check = mitKleinemStapel({u"check"_s, konfig});
+    EXPECT_EQ(check.status, 2);
+    EXPECT_TRUE(check.fehler.contains(u"erlaubt sind höchstens 100."_s)) << check.fehler.toStdString();
 }
 
 } // namespace
