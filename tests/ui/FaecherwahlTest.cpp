@@ -1,3 +1,4 @@
+#include "config/Daten.h"
 #include "regulation/APOGost.h"
 #include "regulation/Pruefliste.h"
 #include "support/Abbild.h"
