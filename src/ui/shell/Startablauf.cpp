@@ -72,7 +72,7 @@ Ergebnis Startablauf::Ausfuehren(const QString& datei) {
 }
 
 QString Startablauf::Suchen() const {
-    const QString gefunden = Daten::Suchen(zProgrammOrdner);
+    QString gefunden = Daten::Suchen(zProgrammOrdner);
     if (!gefunden.isEmpty())
         return gefunden;
     Dateidialog dialog;
