@@ -141,7 +141,7 @@ private:
         }
     }
 
-    void schuelerdatei(Listeneinstellungen einstellungen) {
+    void schuelerdatei(const Listeneinstellungen& einstellungen) {
         std::optional<toml::table> dokument = TomlLesen(DateiLesen(zSchuelerDatei), zSchuelerDatei, zFehler);
         if (!dokument)
             return;
