@@ -34,13 +34,27 @@ inline Lauf starten(const QStringList& argumente) {
     return ausfuehren(QString::fromUtf8(VORKA_TOOL_PATH), argumente);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define VORKA_MIT_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VORKA_MIT_ASAN 1
+#endif
+#endif
+
 // As hostile files are run through the tool: with a 1 MB stack (the default on Windows) and 2 GB of
-// address space. A stack overflow or an exhausted memory ends the run with a signal (status -1).
+// memory. A stack overflow or an exhausted memory ends the run with a signal (status -1). Under
+// AddressSanitizer, which reserves terabytes of address space for its shadow, the memory is bounded
+// by the sanitizer's own limit on the resident size instead of the address space.
 inline Lauf startenEng(const QStringList& argumente) {
+#ifdef VORKA_MIT_ASAN
+    const QString grenzen =
+        u"ulimit -s 1024 && ASAN_OPTIONS=\"$ASAN_OPTIONS:hard_rss_limit_mb=2000\" exec \"$0\" \"$@\""_s;
+#else
+    const QString grenzen = u"ulimit -s 1024 && ulimit -v 2000000 && exec \"$0\" \"$@\""_s;
+#endif
     return ausfuehren(u"/bin/sh"_s,
-                      QStringList{u"-c"_s, u"ulimit -s 1024 && ulimit -v 2000000 && exec \"$0\" \"$@\""_s,
-                                  QString::fromUtf8(VORKA_TOOL_PATH)} +
-                          argumente);
+                      QStringList{u"-c"_s, grenzen, QString::fromUtf8(VORKA_TOOL_PATH)} + argumente);
 }
 
 // A file of the source tree, wherever the tests run from (ctest runs them in the build tree).
