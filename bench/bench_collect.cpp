@@ -10,7 +10,7 @@
 //
 // Usage: bench_collect [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/Hilfsmittel.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"

@@ -6,7 +6,7 @@
 // Usage: bench_marking [benchmark flags] [path/to/VORKAlite-Einzel.vkl]; without a path the file
 // is looked for in the build tree next to bench/.
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierungssuche.h"
 #include "regulation/APODatei.h"
@@ -91,7 +91,7 @@ void markieren(benchmark::State& state, QByteArray Stand::*laufbahn, int listenI
     for (auto _ : state) {
         state.PauseTiming();
         const WahlDatei wahl = WahlDateiLesen(st->*laufbahn, *st->konfiguration.APODaten);
-        MarkListe& liste = *wahl.derSchueler->AktuelleAPO()->MarkListeZeigenByID(listenID);
+        const MarkListe& liste = *wahl.derSchueler->AktuelleAPO()->MarkListeZeigenByID(listenID);
         state.ResumeTiming();
         Markierungssuche suche(*wahl.derSchueler, budget);
         ergebnis = suche.Markieren(liste);

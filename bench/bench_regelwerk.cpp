@@ -7,12 +7,12 @@
 //
 // Usage: bench_regelwerk [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Laufprogramm.h"
-#include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "rules/Rasterspeicher.h"
 #include "rules/Regelprogramm.h"

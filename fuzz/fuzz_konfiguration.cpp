@@ -5,7 +5,7 @@
 // never reaches. The loader must refuse with a typed error or load within the fuzzer's memory
 // bound; what it loads must decode its grids, write back and load again, and the same student must
 // read back from a choice file.
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "core/Dateigrenzen.h"
 #include "regulation/APODatei.h"

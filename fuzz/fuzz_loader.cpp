@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the configuration loader and the choice-file reader. Any outcome but a
 // typed error or a loaded configuration is a fault.
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "regulation/APODatei.h"
 #include "rules/Konfigurationsfehler.h"

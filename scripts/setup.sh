@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config ccache clang clang-format libclang-rt-14-dev
+    build-essential cmake ninja-build pkg-config ccache clang clang-format clang-tidy libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libtomlplusplus-dev libcli11-dev libcurl4-openssl-dev

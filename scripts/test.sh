@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit and GUI tests with the
-# journey through the real program, the engine tests again with a 1 MB stack, the engine, output and
+# Installs what is missing, checks that includes follow the layers, builds everything, runs clang-tidy
+# over the layers that changed and every test: the unit and GUI tests with the journey through the
+# real program, the engine tests again with a 1 MB stack, the engine, output and
 # tool tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded run of each
 # fuzzer over a seed corpus of valid files.
 set -euo pipefail
@@ -13,9 +14,14 @@ export QT_QPA_PLATFORM=offscreen
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
+echo "== includes follow the layers"
+bash scripts/check-includes.sh
+
 echo "== build and test (warnings are errors)"
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVORKA_WERROR=ON "${launcher[@]}"
 cmake --build build/ci -j"$jobs"
+echo "== clang-tidy over the layers that changed"
+bash scripts/tidy.sh build/ci
 ctest --test-dir build/ci --output-on-failure -j"$jobs"
 echo "-- the year-group report as Chromium rendered it: build/ci/tests/bericht-im-browser/ (bericht.png, dom.html)"
 

@@ -2,7 +2,8 @@
 
 #include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Pruefliste.h"
+#include "rules/Laufliste.h"
 
 #include <QStringList>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
@@ -141,7 +141,7 @@ private:
         }
     }
 
-    void schuelerdatei(Listeneinstellungen einstellungen) {
+    void schuelerdatei(const Listeneinstellungen& einstellungen) {
         std::optional<toml::table> dokument = TomlLesen(DateiLesen(zSchuelerDatei), zSchuelerDatei, zFehler);
         if (!dokument)
             return;

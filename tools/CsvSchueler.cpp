@@ -178,7 +178,7 @@ private:
     }
 
     QString name(const Feld& f, const QString& was) {
-        const QString text = f.text.trimmed();
+        QString text = f.text.trimmed();
         if (text.isEmpty())
             melden(f, u"Der %1 fehlt."_s.arg(was));
         else if (const qsizetype p = Hilfsmittel::ErstesSteuerzeichen(f.text); p >= 0)

@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "tools/Ausgabedatei.h"
 #include "tools/Befehle.h"
 #include "tools/Eingaben.h"

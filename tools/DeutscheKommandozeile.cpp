@@ -45,7 +45,7 @@ const std::vector<std::pair<std::regex, std::string>>& Uebersetzungen() {
 }
 
 std::string Deutsch(const CLI::Error& fehler) {
-    const std::string text = fehler.what();
+    std::string text = fehler.what();
     for (const auto& [muster, deutsch] : Uebersetzungen())
         if (std::regex_match(text, muster))
             return std::regex_replace(text, muster, deutsch);

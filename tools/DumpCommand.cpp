@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 #include "tools/Befehle.h"

@@ -1,6 +1,6 @@
 #include "tools/Eingaben.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "core/Eingabedatei.h"
 #include "student/WahlDatei.h"

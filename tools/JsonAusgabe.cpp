@@ -1,12 +1,12 @@
 #include "tools/JsonAusgabe.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "marking/MarkListe.h"
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
-#include "rules/Berechnung.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Berechnung.h"
+#include "regulation/Markierung.h"
+#include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
 
 #include <QJsonArray>

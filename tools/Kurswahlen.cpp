@@ -24,6 +24,7 @@ void zaehlen(Kurszahlen& z, std::uint8_t art) {
 
 std::vector<Kombination> haeufigsteZuerst(const std::map<QStringList, int>& zaehler) {
     std::vector<Kombination> k;
+    k.reserve(zaehler.size());
     for (const auto& [faecher, anzahl] : zaehler)
         k.push_back({faecher, anzahl});
     std::stable_sort(k.begin(), k.end(),

@@ -1,7 +1,7 @@
 #include "tools/Laufbahnvergleich.h"
 
-#include "marking/Markierung.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 #include "student/Schueler.h"
 #include "tools/Fachordnung.h"
 #include "tools/Panelpruefung.h"

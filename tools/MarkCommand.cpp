@@ -1,8 +1,10 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "marking/MarkListe.h"
 #include "marking/Markierungssuche.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "rules/Auswertung.h"
+#include "rules/Konfigurationsfehler.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 #include "tools/Ausgabedatei.h"
@@ -79,13 +81,14 @@ Quelle lesen(const MarkOptionen& o) {
     return istWahlDatei(pfad) ? wahlDateiLesen(config, pfad) : konfigurationLesen(config, pfad);
 }
 
-MarkListe& markListe(const Schueler& schueler, int id) {
-    const APOGost* apo = schueler.AktuelleAPO();
-    if (!apo)
-        throw Abbruch{ExitEingabe,
-                      u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
-                          schueler.Basis.APOVersion)};
-    MarkListe* liste = apo->MarkListeZeigenByID(id);
+const MarkListe& markListe(const Schueler& schueler, int id) {
+    const APOGost* apo = nullptr;
+    try {
+        apo = &VersionVon(schueler);
+    } catch (const Konfigurationsfehler& e) {
+        throw Abbruch{ExitEingabe, e.meldung()};
+    }
+    const MarkListe* liste = apo->MarkListeZeigenByID(id);
     if (!liste)
         throw Abbruch{ExitEingabe,
                       u"Die APO-Version %1 hat keine Markierungsliste %2."_s.arg(apo->APOVersion).arg(id)};
@@ -138,7 +141,7 @@ QString keineAuswahl(const MarkListe& liste, Suchergebnis::Status status, long l
 
 void mark(const MarkOptionen& o) {
     Quelle q = lesen(o);
-    MarkListe& liste = markListe(*q.schueler, o.liste);
+    const MarkListe& liste = markListe(*q.schueler, o.liste);
     Markierungssuche suche(*q.schueler, o.budget);
     const Suchergebnis r = suche.Markieren(liste);
     Ausgeben(QJsonDocument(alsJson(liste, r, suche, *q.schueler, o.budget)).toJson(QJsonDocument::Indented));

@@ -1,7 +1,7 @@
 #include "tools/Panelpruefung.h"
 
 #include "regulation/APOGost.h"
-#include "rules/Konfigurationsfehler.h"
+#include "rules/Auswertung.h"
 #include "student/Schueler.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -13,11 +13,7 @@ std::vector<Pruefmeldung> Panelpruefer::panel(Schueler& schueler, std::size_t i)
 }
 
 std::vector<Tafel> PanelsPruefen(Schueler& schueler) {
-    const APOGost* apo = schueler.AktuelleAPO();
-    if (!apo)
-        throw Konfigurationsfehler(
-            u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
-                schueler.Basis.APOVersion));
+    const APOGost* apo = &VersionVon(schueler);
     Panelpruefer pruefer(*apo);
     std::vector<Tafel> tafeln;
     for (std::size_t i = 0; i < PanelListen.size(); ++i) {

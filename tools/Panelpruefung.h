@@ -1,7 +1,7 @@
 #pragma once
 
+#include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
-#include "rules/Pruefliste.h"
 #include "rules/Rasterspeicher.h"
 
 #include <QString>

@@ -2,8 +2,9 @@
 
 #include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Auswertung.h"
-#include "rules/Pruefliste.h"
+#include "rules/Laufliste.h"
 #include "rules/Pruefungen.h"
 #include "tools/Regelgrammatik.h"
 
@@ -92,7 +93,7 @@ void codePruefen(const QString& inhalt, int basis, const APOGost& version,
                             "eine Beschreibung in Klammern sein."_s.arg(Hilfsmittel::Auszug(feld))});
         return;
     }
-    const int n = Pruefungen::ZahlWert(feld);
+    const int n = Hilfsmittel::ZahlWert(feld);
     if (!version.FachgruppeZeigen(n))
         probleme.push_back(
             {basis + start,

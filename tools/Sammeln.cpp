@@ -1,9 +1,10 @@
 #include "tools/Sammeln.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "rules/Auswertung.h"
 #include "rules/Konfigurationsfehler.h"
 #include "student/WahlDatei.h"
 #include "tools/Befehle.h"
@@ -70,12 +71,14 @@ private:
     }
 
     void panels(Schueler& s, Uebersichtszeile& z) {
-        if (!s.AktuelleAPO()) {
-            z.lesefehler = u"Die APO-Version %1 des Schülers gibt es in der Konfiguration nicht."_s.arg(
-                s.Basis.APOVersion);
+        const APOGost* apo = nullptr;
+        try {
+            apo = &VersionVon(s);
+        } catch (const Konfigurationsfehler& e) {
+            z.lesefehler = e.meldung();
             return;
         }
-        Pruefer& p = pruefer(*s.AktuelleAPO());
+        Pruefer& p = pruefer(*apo);
         if (!p.fehler.isEmpty()) {
             z.lesefehler = p.fehler;
             return;

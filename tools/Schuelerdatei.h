@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 
 #include <QString>
 #include <memory>

@@ -11,6 +11,7 @@
 #include "../Demolauf.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "regulation/APOGost.h"
 #include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"

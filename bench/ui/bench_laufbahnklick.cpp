@@ -11,6 +11,7 @@
 #include "../Demolauf.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
 #include "student/Schueler.h"
 #include "ui/wizard/Assistentneu.h"

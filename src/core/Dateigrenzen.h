@@ -19,10 +19,14 @@ struct Listenart {
 // `vorka-tool build` refuses the source line that would make one; docs/config-format.md lists the
 // bounds for the schools. The products matter as much as the single bounds: versions × marking
 // lists × elements × grids stays below a few hundred thousand objects.
+// Brackets of a rule text nested deeper than this are not evaluated: such a text is read, but its
+// deep part counts as the empty set, the number 0 and a condition that does not hold.
+inline constexpr int MaxSchachtelung = 100;
+
 namespace Grenzen {
 
 // Any file the program or the tool reads: far above any real configuration or choice file.
-inline constexpr qint64 DateiBytes = 16 * 1024 * 1024;
+inline constexpr qint64 DateiBytes = qint64{16} * 1024 * 1024;
 
 // The catalogue (a real one: 7 half-years with lower secondary school, some 30 subjects).
 inline constexpr Listenart Halbjahre{u"Halbjahr", u"Halbjahre", 8, 16};

@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 using namespace Qt::Literals::StringLiterals;
@@ -113,6 +114,23 @@ qsizetype ErstesSteuerzeichen(QStringView text) {
     const auto it =
         std::find_if(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
     return it == text.end() ? -1 : it - text.begin();
+}
+
+int ZahlWert(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t'))
+        ++i;
+    bool negativ = false;
+    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
+        negativ = s.at(i) == u'-';
+        ++i;
+    }
+    qint64 wert = 0;
+    while (i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9') {
+        wert = std::min<qint64>(wert * 10 + (s.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
+        ++i;
+    }
+    return static_cast<int>(negativ ? -wert : wert);
 }
 
 } // namespace Hilfsmittel

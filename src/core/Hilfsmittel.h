@@ -29,5 +29,8 @@ QString Auszug(QStringView text, int laenge = 40);
 // The position of the first control character in the text (a line break, a tab, an escape, NUL and
 // the like), or -1.
 qsizetype ErstesSteuerzeichen(QStringView text);
+// The integer part of the number at the front of s, as the host's Val would read it:
+// optional sign, digits, an optional fraction; 0 when nothing numeric is there.
+int ZahlWert(const QString& s);
 
 } // namespace Hilfsmittel

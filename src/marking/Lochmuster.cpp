@@ -15,21 +15,28 @@ bool Lochmuster::imRaster(int i, int j) const {
     return i >= 0 && i <= zFaecherZahl && j >= 1 && j < zSpalten;
 }
 
+namespace {
+// The cell of row i, column j; the row's product in the index type, not in int.
+std::size_t stelle(int i, int j, int spalten) {
+    return static_cast<std::size_t>(i) * static_cast<std::size_t>(spalten) + static_cast<std::size_t>(j);
+}
+} // namespace
+
 bool Lochmuster::hatLoch(int i, int j) const {
-    return imRaster(i, j) && zMuster[static_cast<std::size_t>(i * zSpalten + j)];
+    return imRaster(i, j) && zMuster[stelle(i, j, zSpalten)];
 }
 
 void Lochmuster::NeuesLoch(int i, int j) {
     if (!imRaster(i, j) || hatLoch(i, j))
         return;
-    zMuster[static_cast<std::size_t>(i * zSpalten + j)] = 1;
+    zMuster[stelle(i, j, zSpalten)] = 1;
     ++zKurszahlen[static_cast<std::size_t>(i)];
 }
 
 void Lochmuster::LochSchliessen(int i, int j) {
     if (!hatLoch(i, j))
         return;
-    zMuster[static_cast<std::size_t>(i * zSpalten + j)] = 0;
+    zMuster[stelle(i, j, zSpalten)] = 0;
     --zKurszahlen[static_cast<std::size_t>(i)];
 }
 

@@ -49,9 +49,3 @@ bool MarkElement::Decodiere(QString text) {
     }
     return true;
 }
-
-void MarkElement::Zuruecksetzen() {
-    zErledigt = false;
-    for (auto& r : zMarkRaster)
-        r->Markierbar = true;
-}

@@ -20,11 +20,8 @@ public:
 
     // False when the text holds more grids than Grenzen::RasterJeElement; the first ones are kept.
     bool Decodiere(QString text);
-    bool Erledigt() const { return zErledigt; }
-    void IstErledigt() { zErledigt = true; }
     int RasterMax() const { return static_cast<int>(zMarkRaster.size()) - 1; }
-    MarkRaster* ZeigeRaster(int i) const { return zMarkRaster.at(i).get(); }
-    void Zuruecksetzen();
+    const MarkRaster* ZeigeRaster(int i) const { return zMarkRaster.at(i).get(); }
 
     QString zBeschreibung;
     QString Bedingung;
@@ -33,5 +30,4 @@ public:
 private:
     const APOGost* zAPO;
     std::vector<std::unique_ptr<MarkRaster>> zMarkRaster;
-    bool zErledigt = false;
 };

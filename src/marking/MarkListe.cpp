@@ -3,8 +3,8 @@
 #include "core/BinaryStream.h"
 #include "core/Listenhilfen.h"
 
-MarkListe::MarkListe(const APOGost& version, int id, int mark, const QString& bezeichnung)
-    : ID(id), mark(mark), Bezeichnung(bezeichnung), zAPO(&version) {}
+MarkListe::MarkListe(const APOGost& version, int id, int markierung, const QString& bezeichnung)
+    : ID(id), mark(markierung), Bezeichnung(bezeichnung), zAPO(&version) {}
 
 MarkListe::MarkListe(const APOGost& version, BinaryReader& in) : zAPO(&version) {
     ID = in.readInt16();

@@ -1,7 +1,7 @@
 #include "marking/MarkMenue.h"
 
-#include "marking/Markierung.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 #include "student/FachDaten.h"
 
 void MarkMenue::FachMarkAnpassen(const APOGost& apo, const QString& fach, const Menge& marken,

@@ -1,7 +1,7 @@
 #include "marking/Markierungsnamen.h"
 
-#include "marking/Markierung.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 
 #include <QString>
 

@@ -12,16 +12,8 @@
 
 namespace {
 
-template <typename Tat> void fuerJedesElement(const MarkListe& liste, Tat tat) {
-    for (int i = 0; i <= liste.MarkElementMax(); ++i)
-        tat(*liste.MarkElementZeigen(i));
-}
-
-template <typename Test> bool einRaster(const MarkElement& e, Test test) {
-    for (int r = 0; r <= e.RasterMax(); ++r)
-        if (test(*e.ZeigeRaster(r)))
-            return true;
-    return false;
+template <typename Test> bool einRaster(const Elementstand& e, Test test) {
+    return std::any_of(e.raster.begin(), e.raster.end(), test);
 }
 
 } // namespace
@@ -30,7 +22,7 @@ Markierungssuche::Markierungssuche(Schueler& schueler, long long budget)
     : zSchueler(schueler), zAPO(VersionVon(schueler)), zBudget(budget) {}
 
 // The driving order of one search:
-//  1. Reset every element and start the work pattern with the courses that already carry the
+//  1. Start every element open and start the work pattern with the courses that already carry the
 //     list's marking: a selection made by hand is completed, not thrown away, and a second run
 //     over a marked career changes nothing.
 //  2. An element whose condition ("wenn" clause) does not hold asks for nothing and is done.
@@ -43,21 +35,20 @@ Markierungssuche::Markierungssuche(Schueler& schueler, long long budget)
 //     that add a candidate, and a list already met by the direct and the hand-set markings must
 //     neither stay unmarked nor take an extra course. Then Versuche searches the candidates, and
 //     the best complete selection is entered on the career.
-Suchergebnis Markierungssuche::Markieren(MarkListe& liste) {
+Suchergebnis Markierungssuche::Markieren(const MarkListe& liste) {
     vorbereiten(liste);
     Suchergebnis ergebnis;
-    for (int k = 0; k <= liste.MarkElementMax(); ++k) {
-        MarkElement& e = *liste.MarkElementZeigen(k);
-        if (!bedingungGilt(e))
-            e.IstErledigt();
+    for (Elementstand& e : zElemente) {
+        if (!bedingungGilt(*e.element))
+            e.erledigt = true;
         else if (!MarkierenVorbereiten(e))
             return ergebnis;
     }
-    fuerJedesElement(liste, [&](MarkElement& e) {
-        if (!e.Erledigt())
+    for (Elementstand& e : zElemente)
+        if (!e.erledigt)
             DirektMarkieren(e);
-    });
-    fuerJedesElement(liste, [&](MarkElement& e) { LoesungVorbereiten(e); });
+    for (Elementstand& e : zElemente)
+        LoesungVorbereiten(e);
     kandidatenSammeln();
 
     int best = KeineAuswahl;
@@ -76,9 +67,10 @@ Suchergebnis Markierungssuche::Markieren(MarkListe& liste) {
     return ergebnis;
 }
 
-void Markierungssuche::vorbereiten(MarkListe& liste) {
-    zMarkListe = &liste;
-    fuerJedesElement(liste, [](MarkElement& e) { e.Zuruecksetzen(); });
+void Markierungssuche::vorbereiten(const MarkListe& liste) {
+    zElemente.clear();
+    for (int k = 0; k <= liste.MarkElementMax(); ++k)
+        zElemente.emplace_back(*liste.MarkElementZeigen(k));
     zArbeitsmuster = LiefereMarkMuster(liste.mark);
     zOptLoesung = leeresMuster();
     zKandidatenliste = Kandidatenliste();
@@ -104,22 +96,21 @@ Lochmuster Markierungssuche::LiefereLaufbahnmuster() const {
     return muster;
 }
 
-bool Markierungssuche::MarkierenVorbereiten(MarkElement& e) {
+bool Markierungssuche::MarkierenVorbereiten(Elementstand& e) const {
+    e.raster.clear();
     bool markierbar = false;
-    for (int r = 0; r <= e.RasterMax(); ++r) {
-        MarkRaster& g = *e.ZeigeRaster(r);
-        if (!g.Fachbeschreibung.isEmpty()) {
-            QString beschreibung = g.Fachbeschreibung;
-            g.Faecher = ErmittleMenge(zSchueler, beschreibung);
-        }
-        g.UebernehmeLochMuster(LiefereLochMuster(g));
-        markierbar = markierbar || g.Markierbar;
+    for (int r = 0; r <= e.element->RasterMax(); ++r) {
+        const MarkRaster& g = *e.element->ZeigeRaster(r);
+        e.raster.emplace_back(g, LiefereLochMuster(g));
+        markierbar = markierbar || e.raster.back().Markierbar();
     }
     return markierbar;
 }
 
 // The half-year tests are made once per column: they cost as much as the tests of a course.
 Lochmuster Markierungssuche::LiefereLochMuster(const MarkRaster& g) const {
+    QString beschreibung = g.Fachbeschreibung;
+    const Menge faecher = beschreibung.isEmpty() ? g.Faecher : ErmittleMenge(zSchueler, beschreibung);
     Lochmuster muster = leeresMuster();
     const LaufbahnDaten& laufbahn = zSchueler.Laufbahn;
     for (int j = 1; j <= muster.HalbjahrMax(); ++j) {
@@ -130,7 +121,7 @@ Lochmuster Markierungssuche::LiefereLochMuster(const MarkRaster& g) const {
             const Kurs* kurs = fd.KursZeigen(j);
             if (fd.KursVorhanden(j) &&
                 zAPO.MarkierungMoeglich(g.MarkID, j, fd.Fachkuerzel, kurs->Markierung) &&
-                g.KursMoeglich(fd.Fachkuerzel, kurs))
+                g.KursMoeglich(faecher, fd.Fachkuerzel, kurs))
                 muster.NeuesLoch(i, j);
         }
     }
@@ -151,34 +142,34 @@ Lochmuster Markierungssuche::LiefereMarkMuster(int m) const {
     return muster;
 }
 
-void Markierungssuche::LoesungVorbereiten(MarkElement& e) const {
-    if (einRaster(e, [&](const MarkRaster& g) { return g.Erledigt(zArbeitsmuster); }))
-        e.IstErledigt();
+void Markierungssuche::LoesungVorbereiten(Elementstand& e) const {
+    if (einRaster(e, [&](const Rastersuche& g) { return g.Erledigt(zArbeitsmuster); }))
+        e.erledigt = true;
 }
 
 // Only the first two markable grids matter: the element can be marked directly when there is
 // exactly one.
-void Markierungssuche::DirektMarkieren(MarkElement& e) {
-    const MarkRaster* einziges = nullptr;
+void Markierungssuche::DirektMarkieren(Elementstand& e) {
+    const Rastersuche* einziges = nullptr;
     int markierbar = 0;
-    for (int r = 0; r <= e.RasterMax() && markierbar < 2; ++r) {
-        if (!e.ZeigeRaster(r)->Markierbar)
+    for (std::size_t r = 0; r < e.raster.size() && markierbar < 2; ++r) {
+        if (!e.raster[r].Markierbar())
             continue;
-        einziges = e.ZeigeRaster(r);
+        einziges = &e.raster[r];
         ++markierbar;
     }
     if (markierbar != 1 || !einziges->MarkierungDirektMoeglich())
         return;
     einziges->MarkiereDirekt(zArbeitsmuster);
-    e.IstErledigt();
+    e.erledigt = true;
 }
 
-bool Markierungssuche::LoesungGefunden(const MarkElement& e) const {
-    return einRaster(e, [&](const MarkRaster& g) { return g.BedingungErfuellt(zArbeitsmuster); });
+bool Markierungssuche::LoesungGefunden(const Elementstand& e) const {
+    return einRaster(e, [&](const Rastersuche& g) { return g.BedingungErfuellt(zArbeitsmuster); });
 }
 
-bool Markierungssuche::LoesungNichtMoeglich(const MarkElement& e) const {
-    return !einRaster(e, [&](const MarkRaster& g) { return !g.BedingungNichtErfuellbar(zArbeitsmuster); });
+bool Markierungssuche::LoesungNichtMoeglich(const Elementstand& e) const {
+    return !einRaster(e, [&](const Rastersuche& g) { return !g.BedingungNichtErfuellbar(zArbeitsmuster); });
 }
 
 void Markierungssuche::LoesungEintragen(int m) {
@@ -194,13 +185,10 @@ void Markierungssuche::LoesungEintragen(int m) {
 bool Markierungssuche::istKandidat(int i, int j) const {
     if (zArbeitsmuster.hatLoch(i, j))
         return false;
-    for (int k = 0; k <= zMarkListe->MarkElementMax(); ++k) {
-        const MarkElement& e = *zMarkListe->MarkElementZeigen(k);
-        if (!e.Erledigt() &&
-            einRaster(e, [&](const MarkRaster& g) { return g.Markierbar && g.zLochmuster.hatLoch(i, j); }))
-            return true;
-    }
-    return false;
+    return std::any_of(zElemente.begin(), zElemente.end(), [&](const Elementstand& e) {
+        return !e.erledigt &&
+               einRaster(e, [&](const Rastersuche& g) { return g.Markierbar() && g.Muster().hatLoch(i, j); });
+    });
 }
 
 // A candidate already in the work pattern would lose its hole when the search closes it again.
@@ -225,9 +213,8 @@ int Markierungssuche::erreichbarerWert() const {
 // is pointless.
 bool Markierungssuche::versuchBewerten(int wert, int& best) {
     bool alleGefunden = true;
-    for (int k = 0; k <= zMarkListe->MarkElementMax(); ++k) {
-        const MarkElement& e = *zMarkListe->MarkElementZeigen(k);
-        if (e.Erledigt())
+    for (const Elementstand& e : zElemente) {
+        if (e.erledigt)
             continue;
         if (alleGefunden)
             alleGefunden = LoesungGefunden(e);

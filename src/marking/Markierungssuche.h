@@ -2,8 +2,10 @@
 
 #include "marking/Kandidatenliste.h"
 #include "marking/Lochmuster.h"
+#include "marking/Rastersuche.h"
 
 #include <limits>
+#include <vector>
 
 class APOGost;
 class MarkElement;
@@ -25,13 +27,22 @@ struct Suchergebnis {
     bool vollstaendig = true;
 };
 
+// What a search knows of one element of the list: whether it is settled and each grid's own
+// pattern, in the order of the element's grids (empty until the element is prepared).
+struct Elementstand {
+    explicit Elementstand(const MarkElement& e) : element(&e) {}
+    const MarkElement* element;
+    bool erledigt = false;
+    std::vector<Rastersuche> raster;
+};
+
 // The marking search of one student: finds the courses that should carry the marking of a
 // marking list and marks them. Works on three hole patterns over the student's career: each
-// grid's own pattern (kept in the grid), the work pattern of the current trial and the best
-// selection found, and on candidate courses ordered by value.
+// grid's own pattern, the work pattern of the current trial and the best selection found, and on
+// candidate courses ordered by value.
 //
-// The marking lists belong to the regulation version; the search writes its patterns into their
-// grids and its progress into their elements, so one search at a time per version.
+// The marking lists belong to the regulation version and are only read: the search keeps its
+// progress itself, so any number of searches may read the same list.
 class Markierungssuche {
 public:
     // A full career of the bundled catalogue needs about twenty nodes; at well under a
@@ -47,17 +58,19 @@ public:
 
     // Runs the whole search for the list and enters the best selection; see Markierungssuche.cpp
     // for the order of the steps.
-    Suchergebnis Markieren(MarkListe& liste);
+    Suchergebnis Markieren(const MarkListe& liste);
 
     // The operations the driver is made of.
     Lochmuster LiefereLaufbahnmuster() const;
-    bool MarkierenVorbereiten(MarkElement& e);
+    bool MarkierenVorbereiten(Elementstand& e) const;
+    // The courses the grid could mark; a grid with a subject description takes the subjects that
+    // the description gives for this student.
     Lochmuster LiefereLochMuster(const MarkRaster& g) const;
     Lochmuster LiefereMarkMuster(int m) const;
-    void LoesungVorbereiten(MarkElement& e) const;
-    void DirektMarkieren(MarkElement& e);
-    bool LoesungGefunden(const MarkElement& e) const;
-    bool LoesungNichtMoeglich(const MarkElement& e) const;
+    void LoesungVorbereiten(Elementstand& e) const;
+    void DirektMarkieren(Elementstand& e);
+    bool LoesungGefunden(const Elementstand& e) const;
+    bool LoesungNichtMoeglich(const Elementstand& e) const;
     void LoesungEintragen(int m);
     // Branch and bound over the candidates from index a on: rest bounds the value still to be
     // gained, wert is the value of the current trial, best that of the best selection so far.
@@ -69,11 +82,11 @@ public:
     Lochmuster zArbeitsmuster;
     Lochmuster zOptLoesung;
     Kandidatenliste zKandidatenliste;
-    MarkListe* zMarkListe = nullptr;
+    std::vector<Elementstand> zElemente;
 
 private:
     Lochmuster leeresMuster() const;
-    void vorbereiten(MarkListe& liste);
+    void vorbereiten(const MarkListe& liste);
     bool bedingungGilt(const MarkElement& e) const;
     bool istKandidat(int i, int j) const;
     void kandidatenSammeln();

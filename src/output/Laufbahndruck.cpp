@@ -21,12 +21,12 @@ QColor Farbe(Farbwert wert) {
 
 class Seite {
 public:
-    Seite(QPainter& g, const Schueler& schueler)
-        : g(g), s(schueler), katalog(schueler.Katalog()), f(Ganz(HorResPoint(*g.device(), 220))),
-          e(Ganz(HorResPoint(*g.device(), 40))), a(Ganz(VerResPoint(*g.device(), 30))),
-          d(Ganz((g.device()->width() - f - 6 * e) / 2.0)), b(d + f), o(b + 6 * e),
+    Seite(QPainter& maler, const Schueler& schueler)
+        : g(maler), s(schueler), katalog(schueler.Katalog()), f(Ganz(HorResPoint(*maler.device(), 220))),
+          e(Ganz(HorResPoint(*maler.device(), 40))), a(Ganz(VerResPoint(*maler.device(), 30))),
+          d(Ganz((maler.device()->width() - f - 6 * e) / 2.0)), b(d + f), o(b + 6 * e),
           // A hairline of one device pixel would all but vanish at a printer's resolution.
-          stift(Qt::black, Ganz(HorResPoint(*g.device(), 0.5))) {}
+          stift(Qt::black, Ganz(HorResPoint(*maler.device(), 0.5))) {}
 
     void Zeichnen(const QString& wasserzeichen) {
         Wasserzeichen(g, wasserzeichen);

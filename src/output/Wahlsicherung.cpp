@@ -1,6 +1,7 @@
 #include "output/Wahlsicherung.h"
 
 #include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "output/AtomaresSchreiben.h"
 #include "student/Schueler.h"

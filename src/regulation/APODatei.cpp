@@ -2,8 +2,8 @@
 
 #include "core/BinaryStream.h"
 #include "core/Listenhilfen.h"
-#include "marking/Markierung.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 
 #include <QStringList>
 

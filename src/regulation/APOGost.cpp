@@ -3,12 +3,13 @@
 #include "core/BinaryStream.h"
 #include "core/Listenhilfen.h"
 #include "marking/MarkListe.h"
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
-#include "rules/Berechnung.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Berechnung.h"
+#include "regulation/Markierung.h"
+#include "regulation/Pruefliste.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -20,11 +21,11 @@ template <typename T> void alleSpeichern(BinaryWriter& out, const std::vector<st
         e->Speichern(out);
 }
 
-template <typename T> T* nachIndex(const std::vector<std::unique_ptr<T>>& liste, int i) {
+template <typename T> const T* nachIndex(const std::vector<std::unique_ptr<T>>& liste, int i) {
     return (i >= 0 && i < static_cast<int>(liste.size())) ? liste[i].get() : nullptr;
 }
 
-template <typename T> T* nachIndex(const std::vector<T*>& liste, int i) {
+template <typename T> const T* nachIndex(const std::vector<T*>& liste, int i) {
     return (i >= 0 && i < static_cast<int>(liste.size())) ? liste[i] : nullptr;
 }
 } // namespace
@@ -123,7 +124,7 @@ void APOGost::MarkierungAnfuegen(std::unique_ptr<Markierung> m) {
     zMarkierungen.push_back(std::move(m));
 }
 
-Markierung* APOGost::MarkierungZeigen(int i) const {
+const Markierung* APOGost::MarkierungZeigen(int i) const {
     return nachIndex(zMarkierungen, i);
 }
 
@@ -138,11 +139,11 @@ void APOGost::MarkierungLoeschen(int i) {
     zMarkierungen.erase(zMarkierungen.begin() + i);
 }
 
-Markierung* APOGost::FachMarkierungZeigen(int i) const {
+const Markierung* APOGost::FachMarkierungZeigen(int i) const {
     return nachIndex(zFachmarkierung, i);
 }
 
-Markierung* APOGost::KursMarkierungZeigen(int i) const {
+const Markierung* APOGost::KursMarkierungZeigen(int i) const {
     return nachIndex(zKursmarkierung, i);
 }
 
@@ -153,11 +154,11 @@ void APOGost::PrueflistenEintragen(std::unique_ptr<Pruefliste> liste) {
     zPruefliste.push_back(std::move(liste));
 }
 
-Pruefliste* APOGost::PrueflistenZeigen(int i) const {
+const Pruefliste* APOGost::PrueflistenZeigen(int i) const {
     return nachIndex(zPruefliste, i);
 }
 
-Pruefliste* APOGost::PrueflistenZeigenByID(int id) const {
+const Pruefliste* APOGost::PrueflistenZeigenByID(int id) const {
     for (const auto& l : zPruefliste)
         if (l->Id == id)
             return l.get();
@@ -186,7 +187,7 @@ void APOGost::MarkListeEintragen(std::unique_ptr<MarkListe> liste) {
     zMarkliste.push_back(std::move(liste));
 }
 
-MarkListe* APOGost::MarklisteZeigen(int i) const {
+const MarkListe* APOGost::MarklisteZeigen(int i) const {
     return nachIndex(zMarkliste, i);
 }
 
@@ -200,11 +201,11 @@ void APOGost::BerechnungAnfuegen(std::unique_ptr<Berechnung> b) {
     zBerechnung.push_back(std::move(b));
 }
 
-Berechnung* APOGost::BerechnungZeigen(int i) const {
+const Berechnung* APOGost::BerechnungZeigen(int i) const {
     return nachIndex(zBerechnung, i);
 }
 
-Berechnung* APOGost::BerechnungZeigenbyID(int id) const {
+const Berechnung* APOGost::BerechnungZeigenbyID(int id) const {
     for (const auto& b : zBerechnung)
         if (b->ID == id)
             return b.get();
@@ -231,4 +232,28 @@ Menge APOGost::ErlaubteFaecherQualphase() const {
     Menge m = zKatalog ? zKatalog->ErlaubteFaecherQualphase() : Menge();
     m.Schnitt(APOFaecher());
     return m;
+}
+
+const MarkListe* APOGost::MarkListeZeigenByID(int id) const {
+    for (const auto& liste : zMarkliste)
+        if (liste->ID == id)
+            return liste.get();
+    return nullptr;
+}
+
+MarkListe* APOGost::MarkListeZeigenByID(int id) {
+    return const_cast<MarkListe*>(std::as_const(*this).MarkListeZeigenByID(id));
+}
+
+void APOGost::MarkierungsRegeltexte(std::vector<QString>& bedingungen, std::vector<QString>& mengen) const {
+    for (const auto& liste : zMarkliste) {
+        for (int i = 0; i <= liste->MarkElementMax(); ++i) {
+            const MarkElement& e = *liste->MarkElementZeigen(i);
+            if (!e.Bedingung.isEmpty())
+                bedingungen.push_back(e.Bedingung);
+            for (int r = 0; r <= e.RasterMax(); ++r)
+                if (!e.ZeigeRaster(r)->Fachbeschreibung.isEmpty())
+                    mengen.push_back(e.ZeigeRaster(r)->Fachbeschreibung);
+        }
+    }
 }

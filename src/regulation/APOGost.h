@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class APODatei;
@@ -49,19 +50,24 @@ public:
     // Marking rules.
     void MarkierungAnfuegen(std::unique_ptr<Markierung> m);
     int MarkierungMax() const { return static_cast<int>(zMarkierungen.size()) - 1; }
-    Markierung* MarkierungZeigen(int i) const;
+    const Markierung* MarkierungZeigen(int i) const;
+    Markierung* MarkierungZeigen(int i) { return veraenderbar(std::as_const(*this).MarkierungZeigen(i)); }
     bool MarkierungDoppelt(int id) const;
     void MarkierungLoeschen(int i);
     int FachMarkMax() const { return static_cast<int>(zFachmarkierung.size()) - 1; }
-    Markierung* FachMarkierungZeigen(int i) const;
+    const Markierung* FachMarkierungZeigen(int i) const;
     int KursMarkMax() const { return static_cast<int>(zKursmarkierung.size()) - 1; }
-    Markierung* KursMarkierungZeigen(int i) const;
+    const Markierung* KursMarkierungZeigen(int i) const;
 
     // Check lists.
     void PrueflistenEintragen(std::unique_ptr<Pruefliste> liste);
     int PruefListenMax() const { return static_cast<int>(zPruefliste.size()) - 1; }
-    Pruefliste* PrueflistenZeigen(int i) const;
-    Pruefliste* PrueflistenZeigenByID(int id) const;
+    const Pruefliste* PrueflistenZeigen(int i) const;
+    Pruefliste* PrueflistenZeigen(int i) { return veraenderbar(std::as_const(*this).PrueflistenZeigen(i)); }
+    const Pruefliste* PrueflistenZeigenByID(int id) const;
+    Pruefliste* PrueflistenZeigenByID(int id) {
+        return veraenderbar(std::as_const(*this).PrueflistenZeigenByID(id));
+    }
     int PruefIDZeigenByBezeichnung(const QString& name) const;
     void Prueflisteverschieben(int von, int nach);
     void PrueflisteLoeschen(int i);
@@ -69,14 +75,19 @@ public:
     // Marking lists.
     void MarkListeEintragen(std::unique_ptr<MarkListe> liste);
     int MarkListenMax() const { return static_cast<int>(zMarkliste.size()) - 1; }
-    MarkListe* MarklisteZeigen(int i) const;
+    const MarkListe* MarklisteZeigen(int i) const;
+    MarkListe* MarklisteZeigen(int i) { return veraenderbar(std::as_const(*this).MarklisteZeigen(i)); }
     void MarklisteLoeschen(int i);
 
     // Calculations.
     void BerechnungAnfuegen(std::unique_ptr<Berechnung> b);
     int BerechnungMax() const { return static_cast<int>(zBerechnung.size()) - 1; }
-    Berechnung* BerechnungZeigen(int i) const;
-    Berechnung* BerechnungZeigenbyID(int id) const;
+    const Berechnung* BerechnungZeigen(int i) const;
+    Berechnung* BerechnungZeigen(int i) { return veraenderbar(std::as_const(*this).BerechnungZeigen(i)); }
+    const Berechnung* BerechnungZeigenbyID(int id) const;
+    Berechnung* BerechnungZeigenbyID(int id) {
+        return veraenderbar(std::as_const(*this).BerechnungZeigenbyID(id));
+    }
 
     // Allowed subjects: the catalogue's answer cut down to this version's subjects.
     Menge ErlaubteFaecherImHalbjahr(int halbjahr) const;
@@ -98,16 +109,18 @@ public:
     // every change of the groups, lists or calculations drops them.
     const Einmalwert<Regelprogramm>& VorbereiteteRegeln() const { return zRegelprogramm; }
 
-    // ---- Marking queries (marking/Markierungsabfragen.cpp) ----
+    // ---- Marking queries (Markierungsabfragen.cpp) ----
     // Lookups walk the lists from the front and take the first match; none when nothing matches.
-    Markierung* MarkierungSuchen(int id) const;
-    Markierung* FachMarkierungSuchen(int id) const;
+    const Markierung* MarkierungSuchen(int id) const;
+    Markierung* MarkierungSuchen(int id) { return veraenderbar(std::as_const(*this).MarkierungSuchen(id)); }
+    const Markierung* FachMarkierungSuchen(int id) const;
     // False for a number that names no marking.
     bool IstFachmarkierung(int id) const;
     // 0 when no marking carries the name.
     int MarkIDSuchen(const QString& name) const;
-    // The marking list with its elements reset for a new search.
-    MarkListe* MarkListeZeigenByID(int id) const;
+    // The first marking list with the identifier; none when no list has it.
+    const MarkListe* MarkListeZeigenByID(int id) const;
+    MarkListe* MarkListeZeigenByID(int id);
 
     bool MarkierungMoeglich(int id, int halbjahr, const QString& fach, const Menge& marken) const;
     bool MarkierungMoeglich(int id, int halbjahr, const QString& fach) const;
@@ -135,6 +148,9 @@ public:
     int APOVersion = 0;
 
 private:
+    // The changeable form of what the const lookups find: this version is changeable itself.
+    template <typename T> static T* veraenderbar(const T* p) { return const_cast<T*>(p); }
+
     const APODatei* zKatalog = nullptr;
     std::vector<std::unique_ptr<Pruefliste>> zPruefliste;
     std::vector<std::unique_ptr<Markierung>> zMarkierungen;

@@ -1,9 +1,10 @@
 #include "rules/Aktualisieren.h"
 
+#include "regulation/Pruefliste.h"
 #include "rules/Auswertung.h"
 #include "rules/Fehlertexte.h"
+#include "rules/Laufliste.h"
 #include "rules/Laufprogramm.h"
-#include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 
@@ -43,7 +44,7 @@ std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& la
 std::unique_ptr<Pruefliste> Hauptliste(const APOGost& apo, int startliste) {
     Menge start;
     start.Einfuegen(startliste);
-    auto lauf = std::make_unique<Pruefliste>(u"Hauptliste"_s, HauptlisteId, start, apo);
+    auto lauf = LauflisteBauen(u"Hauptliste"_s, HauptlisteId, start, apo);
     Laufprogramm::Fuer(*lauf, apo);
     return lauf;
 }

@@ -1,4 +1,5 @@
 #include "rules/Anweisung.h"
+#include "core/Hilfsmittel.h"
 
 using namespace Pruefungen;
 
@@ -9,7 +10,7 @@ Anweisung AnweisungLesen(const QString& pruefbedingung) {
     switch (a.befehl) {
     case BefPruefeFrage:
     case BefPruefeAusruf:
-        a.liste = ZahlWert(s.mid(1));
+        a.liste = Hilfsmittel::ZahlWert(s.mid(1));
         break;
     case BefSprung:
         a.nurMarke = Eingeklammert(s, a.marke);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Dateigrenzen.h"
 #include "core/Menge.h"
 
 #include <QString>
@@ -22,8 +23,6 @@ class Schueler;
 // The rules of a version are read once, on first use, into a prepared form (Regelprogramm) that
 // evaluates without reading the text again; texts that are none of the version's rules are read
 // as they are evaluated (Textauswertung). Both give the same results.
-
-inline constexpr int MaxSchachtelung = 100;
 
 // The student's regulation version; Konfigurationsfehler when the catalogue lacks it.
 const APOGost& VersionVon(const Schueler& schueler);

@@ -1,7 +1,8 @@
 #include "rules/Fehlertexte.h"
 
+#include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 
@@ -16,7 +17,7 @@ const Pruefung* pruefungZuNummer(const Schueler& schueler, int nummer) {
 }
 
 int hunderter(const QString& element) {
-    return Pruefungen::ZahlWert(element) / 100;
+    return Hilfsmittel::ZahlWert(element) / 100;
 }
 
 } // namespace
@@ -62,7 +63,7 @@ Menge Fehlermenge(const Schueler& schueler, int gruppe) {
         const int liste = hunderter(element);
         if (liste != gruppe && apo && apo->AllePruefungen().Enthalten(liste))
             break;
-        ergebnis.Einfuegen(Pruefungen::ZahlWert(element));
+        ergebnis.Einfuegen(Hilfsmittel::ZahlWert(element));
     }
     return ergebnis;
 }
@@ -71,7 +72,7 @@ Menge FehlermengeOhneWarnungen(Schueler& schueler, int gruppe) {
     const Menge gruppenfehler = Fehlermenge(schueler, gruppe);
     Menge ergebnis;
     for (int i = 1; i <= gruppenfehler.Anzahl(); ++i) {
-        const int nummer = Pruefungen::ZahlWert(gruppenfehler.Element(i));
+        const int nummer = Hilfsmittel::ZahlWert(gruppenfehler.Element(i));
         if (!Pruefungen::IstWarnung(FehlerText(schueler, nummer)))
             ergebnis.Einfuegen(nummer);
     }

@@ -1,8 +1,8 @@
 #include "rules/KursStatistik.h"
 
 #include "regulation/APOGost.h"
+#include "regulation/Berechnung.h"
 #include "rules/Auswertung.h"
-#include "rules/Berechnung.h"
 #include "student/Schueler.h"
 
 namespace {

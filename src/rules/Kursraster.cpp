@@ -1,5 +1,6 @@
 #include "rules/Kursraster.h"
 
+#include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
@@ -8,7 +9,7 @@
 #include "student/Kurs.h"
 
 using namespace Qt::Literals::StringLiterals;
-using Pruefungen::ZahlWert;
+using Hilfsmittel::ZahlWert;
 
 namespace {
 QString vorKomma(const QString& t) {
@@ -119,8 +120,8 @@ bool Kursraster::MarkierungOK(const Menge& m) const {
     return false;
 }
 
-bool Kursraster::KursMoeglich(const QString& fach, const Kurs* kurs) const {
-    return kurs != nullptr && kurs->vorhanden && Faecher.Enthalten(fach) && MarkierungOK(kurs->Markierung) &&
+bool Kursraster::KursMoeglich(const Menge& faecher, const QString& fach, const Kurs* kurs) const {
+    return kurs != nullptr && kurs->vorhanden && faecher.Enthalten(fach) && MarkierungOK(kurs->Markierung) &&
            ImBereich(kurs->Wert(), MinNote, MaxNote);
 }
 

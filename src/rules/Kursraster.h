@@ -23,7 +23,11 @@ public:
     // Decodes the content of a code, the text between its brackets.
     void DecodiereRaster(QString& t);
     void SetzeHalbjahre(int a, int b);
-    bool KursMoeglich(const QString& fach, const Kurs* kurs) const;
+    bool KursMoeglich(const QString& fach, const Kurs* kurs) const {
+        return KursMoeglich(Faecher, fach, kurs);
+    }
+    // The same test with the subjects taken from elsewhere (a grid whose subjects a rule gives).
+    bool KursMoeglich(const Menge& faecher, const QString& fach, const Kurs* kurs) const;
     static bool ImBereich(int x, int lo, int hi) { return lo <= x && x <= hi; }
     bool MarkierungOK(const Menge& m) const;
     bool SekIKursMoeglich(const SprachKurs& sprache) const;

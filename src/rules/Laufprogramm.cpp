@@ -1,9 +1,9 @@
 #include "rules/Laufprogramm.h"
 
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Anweisung.h"
 #include "rules/Programmauswertung.h"
-#include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "rules/Regelprogramm.h"
 #include "student/Schueler.h"

@@ -41,7 +41,8 @@ template <class B> Auswertungsspeicher<B>& speicherDesThreads() {
 
 template <class B> void Schuelerbild<B>::fuellen(const Schueler& schueler, const Programm& p) {
     const LaufbahnDaten& laufbahn = schueler.Laufbahn;
-    faecher.resize(static_cast<std::size_t>(laufbahn.FachdatenMax() + 1));
+    const int anzahl = laufbahn.FachdatenMax() + 1;
+    faecher.resize(static_cast<std::size_t>(anzahl));
     for (int i = 0; i <= laufbahn.FachdatenMax(); ++i) {
         const FachDaten& fd = *laufbahn.FachdatenZeigen(i);
         Fach& f = faecher[static_cast<std::size_t>(i)];

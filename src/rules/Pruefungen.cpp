@@ -178,21 +178,4 @@ QString NachDoppelpunkt(const QString& s) {
     return i < 0 ? s : s.mid(i + 1);
 }
 
-int ZahlWert(const QString& s) {
-    qsizetype i = 0;
-    while (i < s.size() && (s.at(i) == u' ' || s.at(i) == u'\t'))
-        ++i;
-    bool negativ = false;
-    if (i < s.size() && (s.at(i) == u'-' || s.at(i) == u'+')) {
-        negativ = s.at(i) == u'-';
-        ++i;
-    }
-    qint64 wert = 0;
-    while (i < s.size() && s.at(i) >= u'0' && s.at(i) <= u'9') {
-        wert = std::min<qint64>(wert * 10 + (s.at(i).unicode() - u'0'), std::numeric_limits<int>::max());
-        ++i;
-    }
-    return static_cast<int>(negativ ? -wert : wert);
-}
-
 } // namespace Pruefungen

@@ -63,8 +63,4 @@ bool IstAdditiv(QChar c);
 bool IstMultiplikativ(QChar c);
 QString NachDoppelpunkt(const QString& s);
 
-// The integer part of the number at the front of s, as the host's Val would read it:
-// optional sign, digits, an optional fraction; 0 when nothing numeric is there.
-int ZahlWert(const QString& s);
-
 } // namespace Pruefungen

@@ -12,7 +12,7 @@ const Kursraster& Rasterspeicher::Decodiere(QString& s) {
             zRaster.clear();
         Eintrag neu{Kursraster(*zAPO), s};
         neu.raster.Decodiere(neu.rest);
-        it = zRaster.insert(s, std::move(neu));
+        it = zRaster.insert(s, neu);
     }
     s = it->rest;
     return it->raster;

@@ -1,9 +1,9 @@
 #include "rules/Regelprogramm.h"
 
 #include "regulation/APOGost.h"
+#include "regulation/Berechnung.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Anweisung.h"
-#include "rules/Berechnung.h"
-#include "rules/Pruefliste.h"
 #include "rules/Uebersetzer.h"
 
 Regelprogramm::Regelprogramm(const APOGost& version, const Regeltexte& texte) : zVersion(&version) {

@@ -1,9 +1,11 @@
 #include "rules/Textauswertung.h"
 
+#include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Faecherauswahl.h"
 #include "rules/Kursraster.h"
-#include "rules/Pruefliste.h"
+#include "rules/Laufliste.h"
 #include "rules/Pruefungen.h"
 #include "rules/Rasterspeicher.h"
 #include "rules/Schachtelung.h"
@@ -308,7 +310,7 @@ void Durchlauf::laufen() {
             break;
         case BefIntern:
             if (zSpringen)
-                zListe.AufrufUeberspringen(i);
+                AufrufUeberspringen(zListe, i);
             else
                 fehler(p.ID);
             break;
@@ -328,15 +330,15 @@ void Durchlauf::laufen() {
 // A grouped list records its marker when it is entered; "PRUEFE?" runs it only once per walk.
 void Durchlauf::aufruf(int& i, const QString& s, bool nurEinmal) {
     if (zSpringen) {
-        zListe.AufrufUeberspringen(i);
+        AufrufUeberspringen(zListe, i);
         return;
     }
-    const int n = ZahlWert(s.mid(1));
+    const int n = Hilfsmittel::ZahlWert(s.mid(1));
     if (!zAPO.AllePruefungen().Enthalten(n))
         return;
     Basisdaten& basis = zSchueler.Basis;
     if (nurEinmal && basis.GeprueftMenge.Enthalten(n)) {
-        zListe.AufrufUeberspringen(i);
+        AufrufUeberspringen(zListe, i);
         return;
     }
     basis.GeprueftMenge.Einfuegen(n);

@@ -1,5 +1,6 @@
 #include "rules/Uebersetzer.h"
 
+#include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
@@ -233,8 +234,8 @@ void Uebersetzer::rasterFuellen(const Kursraster& k, Raster& r) {
     }
     r.gruppen = anhaengen(zForm.markengruppen, gruppen);
     if (!k.Mark.empty()) {
-        r.sekIVon = ZahlWert(k.Mark[0].Element(1));
-        r.sekIBis = ZahlWert(k.Mark[0].Element(2));
+        r.sekIVon = Hilfsmittel::ZahlWert(k.Mark[0].Element(1));
+        r.sekIBis = Hilfsmittel::ZahlWert(k.Mark[0].Element(2));
     }
     r.minNote = k.MinNote;
     r.maxNote = k.MaxNote;

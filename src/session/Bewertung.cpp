@@ -1,6 +1,6 @@
 #include "session/Bewertung.h"
 
-#include "rules/Pruefliste.h"
+#include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
 
 Bewertung Bewerten(Schueler& schueler, const Lauflisten& listen, Rasterspeicher& speicher) {

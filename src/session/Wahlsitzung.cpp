@@ -1,9 +1,9 @@
 #include "session/Wahlsitzung.h"
 
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Auswertung.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
 #include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"
 #include "session/Bearbeitungsschritt.h"

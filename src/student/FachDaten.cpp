@@ -2,7 +2,6 @@
 
 #include "core/BinaryStream.h"
 #include "core/Hilfsmittel.h"
-#include "rules/Pruefungen.h"
 
 #include <algorithm>
 
@@ -13,7 +12,7 @@ namespace {
 int kleinsteNegative(const Menge& m) {
     int kleinste = 0;
     for (int i = 1; i <= m.Anzahl(); ++i)
-        kleinste = std::min(kleinste, Pruefungen::ZahlWert(m.Element(i)));
+        kleinste = std::min(kleinste, Hilfsmittel::ZahlWert(m.Element(i)));
     return kleinste;
 }
 } // namespace

@@ -11,7 +11,7 @@ class BinaryWriter;
 // An additional grade of a course; carried through from file to file.
 class KursZusatzNote {
 public:
-    explicit KursZusatzNote(const QString& id, const QString& note = {}) : ID(id), note(note) {}
+    explicit KursZusatzNote(const QString& id, const QString& wert = {}) : ID(id), note(wert) {}
     explicit KursZusatzNote(BinaryReader& in);
     KursZusatzNote Clone() const { return *this; }
     void Speichern(BinaryWriter& out) const;

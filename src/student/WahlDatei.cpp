@@ -1,7 +1,7 @@
 #include "student/WahlDatei.h"
 
-#include "config/Daten.h"
 #include "core/BinaryStream.h"
+#include "core/Dateiversion.h"
 #include "student/Schueler.h"
 
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "core/Dateigrenzen.h"
 #include "rules/Auswertung.h"

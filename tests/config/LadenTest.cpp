@@ -1,4 +1,6 @@
 #include "config/Daten.h"
+#include "config/Konfiguration.h"
+#include "config/Konfigurationsdatei.h"
 #include "core/BinaryStream.h"
 #include "core/Dateigrenzen.h"
 #include "regulation/APODatei.h"

@@ -14,6 +14,8 @@ TEST(Hilfsmittel, SmallTextHelpers) {
     EXPECT_EQ(KommaVorneKommaHinten(u" A , B "_s), u",A,B,"_s);
     EXPECT_EQ(NoSpace(u"E 5 "_s), u"E5"_s);
     EXPECT_EQ(NoSpace(u"E\t5"_s), u"E\t5"_s);
+    EXPECT_EQ(ZahlWert(u" -12.7x"_s), -12);
+    EXPECT_EQ(ZahlWert(u"x"_s), 0);
 }
 
 TEST(Hilfsmittel, ScramblerShiftsByPositionAndRestores) {

@@ -1,6 +1,6 @@
 #include "core/BinaryStream.h"
 #include "marking/MarkListe.h"
-#include "marking/Markierung.h"
+#include "regulation/Markierung.h"
 #include "support/KatalogFixture.h"
 
 #include <gtest/gtest.h>
@@ -43,15 +43,6 @@ TEST_F(MarkElementTest, OddGridTexts) {
     EXPECT_EQ(MarkElement(apo, 7, u""_s).RasterMax(), -1);
     for (const QString& text : {u"(((("_s, u"wenn("_s, u"x"_s, u"(1,{"_s, u"wenn(a)dan"_s})
         MarkElement(apo, 7, text);
-}
-
-TEST_F(MarkElementTest, ResetMakesGridsMarkableAgain) {
-    MarkElement e(apo, 7, u"(1,1>{1,?,?,?})"_s);
-    e.IstErledigt();
-    e.ZeigeRaster(0)->Markierbar = false;
-    e.Zuruecksetzen();
-    EXPECT_FALSE(e.Erledigt());
-    EXPECT_TRUE(e.ZeigeRaster(0)->Markierbar);
 }
 
 TEST_F(MarkElementTest, MarkingRules) {

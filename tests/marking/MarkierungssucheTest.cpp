@@ -110,7 +110,7 @@ TEST_F(MarkierungssucheTest, ElementWithoutGrids) {
     MarkListe& l = liste({u""_s});
     Markierungssuche suche(*s);
     suche.zArbeitsmuster = leer();
-    MarkElement& e = *l.MarkElementZeigen(0);
+    Elementstand e(*l.MarkElementZeigen(0));
     EXPECT_FALSE(suche.MarkierenVorbereiten(e));
     EXPECT_TRUE(suche.LoesungNichtMoeglich(e));
     EXPECT_FALSE(suche.LoesungGefunden(e));
@@ -134,6 +134,18 @@ TEST_F(MarkierungssucheTest, ExactlyTwoSubjectsWithFourCourses) {
     EXPECT_TRUE(s->istGeaendert);
 }
 
+// The search keeps its progress to itself and only reads the version's list: searches of two
+// students, one after the other and back, each find what their own career allows.
+TEST_F(MarkierungssucheTest, TheListIsOnlyRead) {
+    const MarkListe& l = liste({u"(2,4={3-6,?,?,?})"_s});
+    const auto ohneKurse = std::make_unique<Schueler>(*katalog, 9);
+    EXPECT_EQ(Markierungssuche(*ohneKurse).Markieren(l).status, Suchergebnis::Status::NichtErfuellbar);
+    voll({u"D"_s, u"E"_s});
+    EXPECT_EQ(Markierungssuche(*s).Markieren(l).status, Suchergebnis::Status::Gefunden);
+    EXPECT_EQ(gewertet().size(), 8);
+    EXPECT_EQ(Markierungssuche(*ohneKurse).Markieren(l).status, Suchergebnis::Status::NichtErfuellbar);
+}
+
 TEST_F(MarkierungssucheTest, SingleChoiceIsMarkedWithoutSearching) {
     voll({u"D"_s, u"E"_s});
     regel::belegen(*s, u"M"_s, 1, 2);
@@ -151,10 +163,10 @@ TEST_F(MarkierungssucheTest, VersucheKeepsTheMostValuableSelection) {
     voll({u"D"_s, u"E"_s, u"M"_s});
     MarkListe& l = liste({u"(0,2={3,?,?,?})"_s});
     Markierungssuche suche(*s);
-    suche.zMarkListe = &l;
+    suche.zElemente.emplace_back(*l.MarkElementZeigen(0));
     suche.zArbeitsmuster = leer();
     suche.zOptLoesung = leer();
-    ASSERT_TRUE(suche.MarkierenVorbereiten(*l.MarkElementZeigen(0)));
+    ASSERT_TRUE(suche.MarkierenVorbereiten(suche.zElemente[0]));
     for (auto [fach, wert] : {std::pair{0, 5}, {1, 9}, {2, 7}})
         suche.zKandidatenliste.Einfuegen(Kandidat(fach, 3, wert));
 
@@ -227,12 +239,14 @@ TEST_F(MarkierungssucheTest, SubjectDescriptionChoosesTheSubjects) {
     voll({u"D"_s, u"PH"_s, u"BI"_s});
     regel::belegen(*s, u"CH"_s, 1, 2);
     MarkListe& l = liste({u"(1,4>{3-6,({3-6,11,?,?}),?,?})"_s});
+    const MarkRaster& g = *l.MarkElementZeigen(0)->ZeigeRaster(0);
+    const QString wieGelesen = g.Faecher.Ausgeben();
     Markierungssuche suche(*s);
     EXPECT_EQ(suche.Markieren(l).status, Suchergebnis::Status::Gefunden);
-    const MarkRaster& g = *l.MarkElementZeigen(0)->ZeigeRaster(0);
-    EXPECT_EQ(g.Faecher.Anzahl(), 2);
-    EXPECT_TRUE(g.Faecher.Enthalten(u"BI"_s));
+    // German comes first in the career, but only the sciences that the description gives count.
     EXPECT_EQ(gewertet(), (QStringList{u"PH3"_s, u"PH4"_s, u"PH5"_s, u"PH6"_s}));
+    // The subjects are the student's, not the grid's: the version's grid stays as it was read.
+    EXPECT_EQ(g.Faecher.Ausgeben(), wieGelesen);
 }
 
 // Courses that already carry the marking stay chosen; a second run finds the list met as it is.

@@ -1,5 +1,7 @@
 #include "output/Wahlsicherung.h"
 #include "config/Daten.h"
+#include "config/Konfiguration.h"
+#include "config/Konfigurationsdatei.h"
 #include "output/Wahldateiname.h"
 #include "student/WahlDatei.h"
 #include "support/KatalogFixture.h"

@@ -87,6 +87,4 @@ TEST(Lexer, NumbersAndSmallHelpers) {
     EXPECT_EQ(omit(u"abcdef"_s, 1, 2), u"adef"_s);
     EXPECT_EQ(strPos(u"ab"_s, 1), u"b"_s);
     EXPECT_EQ(strPos(u"ab"_s, 2), QString());
-    EXPECT_EQ(ZahlWert(u" -12.7x"_s), -12);
-    EXPECT_EQ(ZahlWert(u"x"_s), 0);
 }

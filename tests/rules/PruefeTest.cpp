@@ -22,7 +22,7 @@ struct Fall {
 // The fixture student: twelve subjects in the introductory phase (D, E, M, PH written), ten of
 // them through to the end with E and M as advanced courses, CH and VM in the introductory phase
 // only; English from year 5 to 10 and Latin from year 7 to 9 in lower secondary school.
-const Fall faelle[] = {
+const Fall bedingungen[] = {
     {u"", true},
     {u"nicht()", false},
     {u"mark0 egal", true},
@@ -82,7 +82,7 @@ const Fall faelle[] = {
 };
 
 TEST_F(PruefeTest, BedingungenFuerDenBeispielschueler) {
-    for (const Fall& f : faelle) {
+    for (const Fall& f : bedingungen) {
         const QString text = QString::fromUtf16(f.bedingung);
         EXPECT_EQ(Pruefe(*schueler, text), f.erwartet) << text.toStdString();
     }

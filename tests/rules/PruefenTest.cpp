@@ -1,4 +1,5 @@
 #include "rules/Auswertung.h"
+#include "rules/Laufliste.h"
 #include "support/RegelFixture.h"
 
 #include <gtest/gtest.h>
@@ -23,8 +24,7 @@ protected:
     QString laufen(int start) {
         Menge s;
         s.Einfuegen(start);
-        const Pruefliste lauf(u"Hauptliste"_s, 9999, s, apo);
-        Pruefen(*schueler, lauf);
+        Pruefen(*schueler, *LauflisteBauen(u"Hauptliste"_s, 9999, s, apo));
         return schueler->Basis.Fehlermenge.Ausgeben();
     }
 };

@@ -1,7 +1,8 @@
-#include "rules/Pruefliste.h"
+#include "regulation/Pruefliste.h"
 #include "core/BinaryStream.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/Laufliste.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
@@ -29,26 +30,28 @@ TEST(Pruefliste, RunListExpandsCallsWithClosingEnde) {
     APOGost v(1, u"v"_s);
     v.PrueflistenEintragen(liste(310, {u"c1"_s, u"PRUEFE!(20)"_s, u"c2"_s}));
     v.PrueflistenEintragen(liste(20, {u"d1"_s}));
-    const Pruefliste lauf(u"Hauptliste"_s, 9999, Menge(u"310"_s), v);
+    const auto laufliste = LauflisteBauen(u"Hauptliste"_s, 9999, Menge(u"310"_s), v);
+    const Pruefliste& lauf = *laufliste;
     EXPECT_EQ(statements(lauf), (QStringList{u"PRUEFE?(310)"_s, u"c1"_s, u"PRUEFE!(20)"_s, u"d1"_s, u"ende"_s,
                                              u"c2"_s, u"ende"_s}));
     EXPECT_EQ(lauf.PruefungZeigen(0)->ID, 0);
     EXPECT_EQ(lauf.PruefungZeigen(1)->ID, 31001);
     int i = 0;
-    lauf.AufrufUeberspringen(i);
+    AufrufUeberspringen(lauf, i);
     EXPECT_EQ(i, 5);
     i = 2;
-    lauf.AufrufUeberspringen(i);
+    AufrufUeberspringen(lauf, i);
     EXPECT_EQ(i, 3);
 
-    EXPECT_EQ(Pruefliste(u"H"_s, 9999, Menge(), v).PruefungMax(), -1);
+    EXPECT_EQ(LauflisteBauen(u"H"_s, 9999, Menge(), v)->PruefungMax(), -1);
 }
 
 TEST(Pruefliste, CallWithTrailingTextExpandsTheSameList) {
     APOGost v(1, u"v"_s);
     v.PrueflistenEintragen(liste(1, {u"PRUEFE?(12) extra"_s}));
     v.PrueflistenEintragen(liste(12, {u"x"_s}));
-    const Pruefliste lauf(u"H"_s, 9999, Menge(u"1"_s), v);
+    const auto laufliste = LauflisteBauen(u"H"_s, 9999, Menge(u"1"_s), v);
+    const Pruefliste& lauf = *laufliste;
     EXPECT_EQ(statements(lauf).mid(1, 3), (QStringList{u"PRUEFE?(12) extra"_s, u"x"_s, u"ende"_s}));
 }
 
@@ -59,18 +62,18 @@ TEST(Pruefliste, MissingListsAndCyclesAreConfigurationErrors) {
     v.PrueflistenEintragen(liste(3, {u"PRUEFE!(1)"_s}));
     v.PrueflistenEintragen(liste(4, {u"PRUEFE!(99)"_s}));
     try {
-        Pruefliste(u"H"_s, 9999, Menge(u"1"_s), v);
+        LauflisteBauen(u"H"_s, 9999, Menge(u"1"_s), v);
         FAIL();
     } catch (const Konfigurationsfehler& e) {
         EXPECT_TRUE(e.meldung().contains(u"1 → 2 → 3 → 1"_s)) << e.meldung().toStdString();
     }
     try {
-        Pruefliste(u"H"_s, 9999, Menge(u"4"_s), v);
+        LauflisteBauen(u"H"_s, 9999, Menge(u"4"_s), v);
         FAIL();
     } catch (const Konfigurationsfehler& e) {
         EXPECT_TRUE(e.meldung().contains(u"99"_s));
     }
-    EXPECT_THROW(Pruefliste(u"H"_s, 9999, Menge(u"77"_s), v), Konfigurationsfehler);
+    EXPECT_THROW(LauflisteBauen(u"H"_s, 9999, Menge(u"77"_s), v), Konfigurationsfehler);
 }
 
 TEST(Pruefliste, MoveCloneAndStoredForm) {

@@ -1,10 +1,11 @@
 #include "session/Wahlsitzung.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
 #include "session/Bearbeitungen.h"
 #include "session/Laufbahnansicht.h"
 #include "support/Abbild.h"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "marking/MarkListe.h"
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
-#include "rules/Berechnung.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Berechnung.h"
+#include "regulation/Markierung.h"
+#include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
 
 #include <QBuffer>

@@ -2,12 +2,12 @@
 
 #include "KatalogFixture.h"
 
-#include "config/Daten.h"
-#include "marking/Markierung.h"
+#include "config/Konfiguration.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
-#include "rules/Berechnung.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Berechnung.h"
+#include "regulation/Markierung.h"
+#include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
 
 #include <QStringList>

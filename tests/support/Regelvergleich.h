@@ -1,13 +1,14 @@
 #pragma once
 
+#include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Auswertung.h"
 #include "rules/Fehlertexte.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Laufprogramm.h"
 #include "rules/Programmauswertung.h"
-#include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "rules/Regelprogramm.h"
 #include "rules/Textauswertung.h"
@@ -72,7 +73,7 @@ inline std::vector<Pruefmeldung> aktualisierenMitText(Schueler& s, const Pruefli
     std::vector<Pruefmeldung> m;
     const Menge fehler = Fehlermenge(s);
     for (int i = 1; i <= fehler.Anzahl(); ++i) {
-        const int nummer = Pruefungen::ZahlWert(fehler.Element(i));
+        const int nummer = Hilfsmittel::ZahlWert(fehler.Element(i));
         QString text = FehlerText(s, nummer);
         if (!text.isEmpty())
             m.push_back({nummer, text, Pruefungen::IstWarnung(text)});

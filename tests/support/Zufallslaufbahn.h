@@ -1,8 +1,8 @@
 #pragma once
 
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 #include "student/Schueler.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "Werkzeug.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "student/WahlDatei.h"
 #include "support/RegelFixture.h"
 

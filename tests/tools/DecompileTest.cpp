@@ -1,8 +1,8 @@
 #include "Werkzeug.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "regulation/APOGost.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
 #include "support/KatalogFixture.h"
 #include "support/RegelFixture.h"

@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/Dateigrenzen.h"
 #include "student/WahlDatei.h"
 #include "support/KatalogFixture.h"

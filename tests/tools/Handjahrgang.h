@@ -2,7 +2,7 @@
 
 #include "Werkzeug.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "marking/Markierungsnamen.h"
 #include "regulation/APOGost.h"
 #include "student/Schueler.h"

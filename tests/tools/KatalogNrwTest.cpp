@@ -1,13 +1,13 @@
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "marking/MarkListe.h"
-#include "marking/Markierung.h"
 #include "marking/Markierungssuche.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Berechnung.h"
+#include "regulation/Markierung.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Auswertung.h"
-#include "rules/Berechnung.h"
-#include "rules/Pruefliste.h"
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
@@ -253,8 +253,8 @@ TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
     EXPECT_EQ(vergleich::version(s), QString());
 }
 
-INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& info) {
-    return QString::fromUtf8(info.param.datei).replace(u'-', u'_').toStdString();
+INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& fall) {
+    return QString::fromUtf8(fall.param.datei).replace(u'-', u'_').toStdString();
 });
 
 TEST_F(KatalogNrwTest, DemoLaufbahnOhneMeldungen) {
@@ -506,7 +506,7 @@ TEST_F(KatalogNrwTest, KlausurInDerQ22) {
 TEST_F(KatalogNrwTest, WertungskurseDurchDieSuche) {
     Konfiguration k = demo();
     Schueler& s = *k.derSchueler;
-    MarkListe* liste = s.AktuelleAPO()->MarkListeZeigenByID(1);
+    const MarkListe* liste = s.AktuelleAPO()->MarkListeZeigenByID(1);
     ASSERT_NE(liste, nullptr);
     EXPECT_EQ(liste->mark, 7);
     EXPECT_EQ(Markierungssuche(s).Markieren(*liste).status, Suchergebnis::Status::Gefunden);

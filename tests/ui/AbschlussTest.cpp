@@ -1,3 +1,5 @@
+#include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
 #include "output/Mailversand.h"
 #include "output/SmtpsTestserver.h"

@@ -1,6 +1,7 @@
+#include "config/Daten.h"
 #include "output/CurlMailversand.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefliste.h"
 #include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
@@ -178,8 +179,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AssistentSicht,
                                          Sicht{"BekanntUnbestaetigt", false, false, false, true, false, true},
                                          Sicht{"NeuInListe", true, false, true, false, false, false},
                                          Sicht{"NeuAllein", true, false, false, false, false, false}),
-                         [](const testing::TestParamInfo<Sicht>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<Sicht>& fall) {
+                             return std::string(fall.param.name);
                          });
 
 TEST_F(Assistent, EinNeuerSchuelerBenenntSichUndDerTitelFolgt) {

@@ -1,5 +1,6 @@
+#include "config/Daten.h"
 #include "regulation/APOGost.h"
-#include "rules/Pruefliste.h"
+#include "regulation/Pruefliste.h"
 #include "support/Abbild.h"
 #include "support/KatalogFixture.h"
 #include "ui/SeitenFixture.h"

@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The dynamic type counts, not the base it was caught by.
                     Fall{"Eigener", [] { throw EigenerFehler{}; }, "(anonymous namespace)::EigenerFehler"},
                     Fall{"KeineKlasse", [] { throw 42; }, "int"}),
-    [](const testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<Fall>& fall) { return std::string(fall.param.name); });
 
 TEST(FehlerTyp, NenntDenTypHinterEinerBasisklasse) {
     std::exception_ptr fehler;

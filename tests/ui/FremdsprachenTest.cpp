@@ -1,3 +1,4 @@
+#include "config/Daten.h"
 #include "output/CurlMailversand.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"

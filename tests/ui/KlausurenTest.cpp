@@ -1,3 +1,4 @@
+#include "config/Daten.h"
 #include "output/CurlMailversand.h"
 #include "ui/SeitenFixture.h"
 #include "ui/wizard/Aufgabenfeldlinien.h"

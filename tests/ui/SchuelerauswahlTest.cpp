@@ -1,3 +1,4 @@
+#include "config/Daten.h"
 #include "ui/shell/Schuelerauswahl.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
@@ -120,8 +121,8 @@ TEST_P(AuswahlWeg, OhneAuswahlKommtDieBitteUndDasFensterBleibt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wege, AuswahlWeg, testing::Values(Weg::Weiter, Weg::Doppelklick, Weg::Return),
-                         [](const testing::TestParamInfo<Weg>& info) {
-                             switch (info.param) {
+                         [](const testing::TestParamInfo<Weg>& fall) {
+                             switch (fall.param) {
                              case Weg::Weiter:
                                  return "Weiter";
                              case Weg::Doppelklick:

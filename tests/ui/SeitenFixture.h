@@ -1,6 +1,8 @@
 #pragma once
 
 #include "config/Daten.h"
+#include "config/Konfiguration.h"
+#include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
 #include "regulation/APODatei.h"
 #include "session/Wahlsitzung.h"

@@ -1,3 +1,5 @@
+#include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "ui/shell/Startablauf.h"
 #include "session/Wahlsitzung.h"
 #include "ui/SkriptDialoge.h"

@@ -1,3 +1,5 @@
+#include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "ui/UiFixture.h"
 
 #include "ui/wizard/Assistentneu.h"

@@ -2,7 +2,7 @@
 
 #include "Laufbahnvarianten.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"

@@ -1,9 +1,9 @@
 #include "Laufbahnvarianten.h"
 
-#include "marking/Markierung.h"
 #include "marking/Markierungsnamen.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 #include "student/Schueler.h"
 
 #include <map>

@@ -7,7 +7,7 @@
 
 #include "Demojahrgang.h"
 
-#include "config/Daten.h"
+#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "output/Wahldateiname.h"
 #include "rules/Konfigurationsfehler.h"

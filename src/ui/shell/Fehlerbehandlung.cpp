@@ -18,7 +18,7 @@ QString lesbar(const char* mangled) {
 
 } // namespace
 
-QString FehlerTyp(std::exception_ptr fehler) {
+QString FehlerTyp(const std::exception_ptr& fehler) {
     try {
         std::rethrow_exception(fehler);
     } catch (const std::exception& e) {
@@ -30,6 +30,6 @@ QString FehlerTyp(std::exception_ptr fehler) {
     }
 }
 
-QString UnbekannterFehlerText(std::exception_ptr fehler) {
+QString UnbekannterFehlerText(const std::exception_ptr& fehler) {
     return u"Ein unbekannter Fehler ist aufgetreten.\n("_s + FehlerTyp(fehler) + u")"_s;
 }

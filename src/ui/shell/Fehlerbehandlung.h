@@ -4,6 +4,6 @@
 #include <exception>
 
 // The readable C++ type name of a thrown object, such as "std::out_of_range".
-QString FehlerTyp(std::exception_ptr fehler);
+QString FehlerTyp(const std::exception_ptr& fehler);
 // What the application-wide handler tells the student about a failure nobody expected.
-QString UnbekannterFehlerText(std::exception_ptr fehler);
+QString UnbekannterFehlerText(const std::exception_ptr& fehler);

@@ -1,6 +1,7 @@
 #include "ui/shell/Startablauf.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "core/BinaryStream.h"
 #include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"
@@ -71,7 +72,7 @@ Ergebnis Startablauf::Ausfuehren(const QString& datei) {
 }
 
 QString Startablauf::Suchen() const {
-    const QString gefunden = Daten::Suchen(zProgrammOrdner);
+    QString gefunden = Daten::Suchen(zProgrammOrdner);
     if (!gefunden.isEmpty())
         return gefunden;
     Dateidialog dialog;

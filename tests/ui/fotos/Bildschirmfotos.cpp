@@ -7,6 +7,7 @@
 // waits for the session's suggestions.
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "core/Menge.h"
 #include "output/CurlMailversand.h"
 #include "rules/Pruefungen.h"

@@ -1,7 +1,7 @@
-#include "rules/Berechnung.h"
+#include "regulation/Berechnung.h"
 
 #include "core/BinaryStream.h"
-#include "rules/Auswertung.h"
+#include "core/Dateigrenzen.h"
 
 Berechnung::Berechnung(int id, const QString& bezeichnung, const QString& formel)
     : ID(id), Bezeichnung(bezeichnung), Formel(formel) {}

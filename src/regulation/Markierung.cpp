@@ -1,4 +1,4 @@
-#include "marking/Markierung.h"
+#include "regulation/Markierung.h"
 
 #include "core/BinaryStream.h"
 #include "regulation/APODatei.h"

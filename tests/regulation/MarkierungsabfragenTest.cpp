@@ -99,17 +99,16 @@ TEST(Blockaden, EntfernenFolgtDerReihenfolgeDerMarkierungen) {
     EXPECT_EQ(m.Ausgeben(), u",0,1,"_s);
 }
 
-TEST_F(MarkierungsabfragenTest, MarkListeWirdZurueckgesetzt) {
-    auto liste = std::make_unique<MarkListe>(apo, 4, 7, u"Wertung"_s);
-    liste->MarkElementEinfuegen(std::make_unique<MarkElement>(apo, 7, u"(1,2>{1-2,?,?,?})"_s));
-    liste->MarkElementZeigen(0)->IstErledigt();
-    liste->MarkElementZeigen(0)->ZeigeRaster(0)->Markierbar = false;
-    apo.MarkListeEintragen(std::move(liste));
-    const MarkListe* gefunden = apo.MarkListeZeigenByID(4);
+// The const lookup finds the same list as the changeable one, and the first of an identifier.
+TEST_F(MarkierungsabfragenTest, MarkListeNachID) {
+    apo.MarkListeEintragen(std::make_unique<MarkListe>(apo, 4, 7, u"Wertung"_s));
+    apo.MarkListeEintragen(std::make_unique<MarkListe>(apo, 4, 8, u"Zweite"_s));
+    const APOGost& lesend = apo;
+    const MarkListe* gefunden = lesend.MarkListeZeigenByID(4);
     ASSERT_NE(gefunden, nullptr);
-    EXPECT_FALSE(gefunden->MarkElementZeigen(0)->Erledigt());
-    EXPECT_TRUE(gefunden->MarkElementZeigen(0)->ZeigeRaster(0)->Markierbar);
-    EXPECT_EQ(apo.MarkListeZeigenByID(5), nullptr);
+    EXPECT_EQ(gefunden->mark, 7);
+    EXPECT_EQ(apo.MarkListeZeigenByID(4), gefunden);
+    EXPECT_EQ(lesend.MarkListeZeigenByID(5), nullptr);
 }
 
 TEST_F(MarkierungsabfragenTest, MenueBietetNurHandgesetzteErlaubteFachmarkierungen) {

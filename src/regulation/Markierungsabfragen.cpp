@@ -1,8 +1,6 @@
-#include "marking/MarkElement.h"
-#include "marking/MarkListe.h"
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 
 namespace {
 
@@ -12,7 +10,7 @@ const APODatei& katalogVon(const APOGost& apo) {
     return apo.Katalog() ? *apo.Katalog() : ohneKatalog;
 }
 
-template <typename Liste> Markierung* suchen(const Liste& liste, int id) {
+template <typename Liste> const Markierung* suchen(const Liste& liste, int id) {
     for (const auto& k : liste)
         if (k->ID == id)
             return &*k;
@@ -21,11 +19,11 @@ template <typename Liste> Markierung* suchen(const Liste& liste, int id) {
 
 } // namespace
 
-Markierung* APOGost::MarkierungSuchen(int id) const {
+const Markierung* APOGost::MarkierungSuchen(int id) const {
     return suchen(zMarkierungen, id);
 }
 
-Markierung* APOGost::FachMarkierungSuchen(int id) const {
+const Markierung* APOGost::FachMarkierungSuchen(int id) const {
     return suchen(zFachmarkierung, id);
 }
 
@@ -39,17 +37,6 @@ int APOGost::MarkIDSuchen(const QString& name) const {
         if (k->Bezeichnung.compare(name, Qt::CaseInsensitive) == 0)
             return k->ID;
     return 0;
-}
-
-MarkListe* APOGost::MarkListeZeigenByID(int id) const {
-    for (const auto& liste : zMarkliste) {
-        if (liste->ID != id)
-            continue;
-        for (int i = 0; i <= liste->MarkElementMax(); ++i)
-            liste->MarkElementZeigen(i)->Zuruecksetzen();
-        return liste.get();
-    }
-    return nullptr;
 }
 
 bool APOGost::MarkierungMoeglich(int id, int halbjahr, const QString& fach, const Menge& marken) const {
@@ -160,17 +147,4 @@ void APOGost::BlockadenEntfernen(Menge& marken) const {
     for (const auto& k : zMarkierungen)
         if (k->Blockiert(marken))
             marken.Entnehmen(k->ID);
-}
-
-void APOGost::MarkierungsRegeltexte(std::vector<QString>& bedingungen, std::vector<QString>& mengen) const {
-    for (const auto& liste : zMarkliste) {
-        for (int i = 0; i <= liste->MarkElementMax(); ++i) {
-            const MarkElement& e = *liste->MarkElementZeigen(i);
-            if (!e.Bedingung.isEmpty())
-                bedingungen.push_back(e.Bedingung);
-            for (int r = 0; r <= e.RasterMax(); ++r)
-                if (!e.ZeigeRaster(r)->Fachbeschreibung.isEmpty())
-                    mengen.push_back(e.ZeigeRaster(r)->Fachbeschreibung);
-        }
-    }
 }

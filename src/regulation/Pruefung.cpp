@@ -1,7 +1,7 @@
-#include "rules/Pruefung.h"
+#include "regulation/Pruefung.h"
 
 #include "core/BinaryStream.h"
-#include "rules/Auswertung.h"
+#include "core/Dateigrenzen.h"
 
 Pruefung::Pruefung(int id, const QString& bedingung, const QString& meldung)
     : Pruefbedingung(bedingung), ID(id), Fehlermeldung(meldung) {}

@@ -1,4 +1,5 @@
 #include "marking/MarkElement.h"
+#include "marking/Rastersuche.h"
 #include "support/KatalogFixture.h"
 #include "support/LochmusterFixture.h"
 
@@ -9,7 +10,7 @@ using lochfixture::muster;
 
 namespace {
 
-class MarkRasterSucheTest : public ::testing::Test {
+class RastersucheTest : public ::testing::Test {
 protected:
     std::unique_ptr<APODatei> katalog = fixture::katalog();
     const APOGost& apo = *katalog->APOZeigen(0);
@@ -24,7 +25,7 @@ struct Fall {
     bool markierbar, direkt, erfuellt, erledigt, nichtErfuellbar;
 };
 
-TEST_F(MarkRasterSucheTest, GridAgainstTrial) {
+TEST_F(RastersucheTest, GridAgainstTrial) {
     const std::vector<std::string> vierUndVier = {"111100", "001111", "110000"};
     const Fall faelle[] = {
         {"two subjects with at least four courses, one row short",
@@ -149,10 +150,9 @@ TEST_F(MarkRasterSucheTest, GridAgainstTrial) {
     };
     for (const Fall& f : faelle) {
         const MarkElement e(apo, 7, f.raster);
-        MarkRaster& g = *e.ZeigeRaster(0);
-        g.UebernehmeLochMuster(muster(f.p));
+        const Rastersuche g(*e.ZeigeRaster(0), muster(f.p));
         const Lochmuster w = muster(f.w);
-        EXPECT_EQ(g.Markierbar, f.markierbar) << f.was;
+        EXPECT_EQ(g.Markierbar(), f.markierbar) << f.was;
         EXPECT_EQ(g.MarkierungDirektMoeglich(), f.direkt) << f.was;
         EXPECT_EQ(g.BedingungErfuellt(w), f.erfuellt) << f.was;
         EXPECT_EQ(g.Erledigt(w), f.erledigt) << f.was;
@@ -160,20 +160,19 @@ TEST_F(MarkRasterSucheTest, GridAgainstTrial) {
     }
 }
 
-TEST_F(MarkRasterSucheTest, TakingAPatternClearsShortRowsAndResetsMarkierbar) {
+TEST_F(RastersucheTest, APatternWithoutEnoughCoursesLeavesNothingToMark) {
     const MarkElement e(apo, 7, u"(1,4>{1-6,?,?,?})"_s);
-    MarkRaster& g = *e.ZeigeRaster(0);
-    g.UebernehmeLochMuster(muster({"110000"}));
-    EXPECT_FALSE(g.Markierbar);
-    EXPECT_EQ(g.zLochmuster.KursAnzahl(), 0);
-    g.UebernehmeLochMuster(muster({"110000", "111100"}));
-    EXPECT_TRUE(g.Markierbar);
-    EXPECT_EQ(g.zLochmuster.KursAnzahl(), 4);
+    const Rastersuche kurz(*e.ZeigeRaster(0), muster({"110000"}));
+    EXPECT_FALSE(kurz.Markierbar());
+    EXPECT_EQ(kurz.Muster().KursAnzahl(), 0);
+    const Rastersuche g(*e.ZeigeRaster(0), muster({"110000", "111100"}));
+    EXPECT_TRUE(g.Markierbar());
+    EXPECT_EQ(g.Muster().KursAnzahl(), 4);
 
     Lochmuster w(1, 6);
     g.MarkiereDirekt(w);
     EXPECT_EQ(w.KurszahlZeile(1), 4);
-    EXPECT_TRUE(g.LiefereDebugString().endsWith(g.zLochmuster.MusterAusgeben()));
+    EXPECT_TRUE(g.LiefereDebugString().endsWith(g.Muster().MusterAusgeben()));
 }
 
 } // namespace

@@ -1,8 +1,8 @@
-#include "rules/Pruefliste.h"
+#include "rules/Laufliste.h"
 
-#include "core/BinaryStream.h"
-#include "core/Listenhilfen.h"
+#include "core/Hilfsmittel.h"
 #include "regulation/APOGost.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
 
@@ -43,82 +43,10 @@ QHash<int, const Pruefliste*> listenNachId(const APOGost& version) {
     return listen;
 }
 
-} // namespace
-
-int AufgerufeneListe(const QString& restNachSchluesselwort) {
-    const qsizetype auf = restNachSchluesselwort.indexOf(u'(');
-    if (auf < 0)
-        return 0;
-    const qsizetype zu = restNachSchluesselwort.indexOf(u')', auf + 1);
-    const qsizetype laenge = zu < 0 ? -1 : zu - auf - 1;
-    return Pruefungen::ZahlWert(restNachSchluesselwort.mid(auf + 1, laenge));
-}
-
-Pruefliste::Pruefliste(const QString& bezeichnung, int id) : Bezeichnung(bezeichnung), Id(id) {}
-
-Pruefliste::Pruefliste(BinaryReader& in) {
-    Id = in.readInt16();
-    Bezeichnung = in.readPString();
-    Anzeigen = in.readBoolean();
-    const int n = in.readHighestIndex(Grenzen::Pruefungen);
-    zPruefung.reserve(n);
-    for (int i = 0; i < n; ++i)
-        PruefungEintragen(std::make_shared<Pruefung>(in));
-}
-
-Pruefliste::Pruefliste(const QString& bezeichnung, int id, const Menge& start, const APOGost& version)
-    : Bezeichnung(bezeichnung), Id(id) {
-    const int anzahl = start.Anzahl();
-    for (int i = 1; i <= anzahl; ++i) {
-        const int n = Pruefungen::ZahlWert(start.Element(i));
-        PruefungEintragen(neuePruefung(u"PRUEFE?(%1)"_s.arg(n)));
-        PruefungAuswerten(n, version);
-        PruefungEintragen(neuePruefung(u"ende"_s));
-    }
-}
-
-void Pruefliste::PruefungEintragen(std::shared_ptr<Pruefung> p) {
-    zPruefung.push_back(std::move(p));
-    zLaufprogramm.verwerfen();
-}
-
-Pruefung* Pruefliste::PruefungZeigen(int i) const {
-    if (i < 0 || i > PruefungMax())
-        return nullptr;
-    return zPruefung[i].get();
-}
-
-std::unique_ptr<Pruefliste> Pruefliste::Clone() const {
-    auto kopie = std::make_unique<Pruefliste>(Bezeichnung, Id);
-    kopie->Anzeigen = Anzeigen;
-    for (const auto& p : zPruefung)
-        kopie->PruefungEintragen(p->Clone());
-    return kopie;
-}
-
-void Pruefliste::PruefungVerschieben(int von, int nach) {
-    Verschieben(zPruefung, von, nach);
-    zLaufprogramm.verwerfen();
-}
-
-void Pruefliste::PruefungLoeschen(int i) {
-    zPruefung.erase(zPruefung.begin() + i);
-    zLaufprogramm.verwerfen();
-}
-
-void Pruefliste::Speichern(BinaryWriter& out) const {
-    out.writeInt16(Id);
-    out.writePString(Bezeichnung);
-    out.writeBoolean(Anzeigen);
-    out.writeHighestIndex(PruefungMax());
-    for (const auto& p : zPruefung)
-        p->Speichern(out);
-}
-
 // Every call is followed by the expansion of the called list and an "ende". The lists being
 // expanded are kept on a stack of their own, so a chain of thousands of calls needs no more of the
 // machine's stack than a single one.
-void Pruefliste::PruefungAuswerten(int n, const APOGost& version) {
+void aufrufAusbreiten(Pruefliste& lauf, int n, const APOGost& version) {
     struct Rahmen {
         const Pruefliste* liste;
         std::size_t naechste;
@@ -151,33 +79,56 @@ void Pruefliste::PruefungAuswerten(int n, const APOGost& version) {
     betreten(n);
     while (!stapel.empty()) {
         Rahmen& oben = stapel.back();
-        if (oben.naechste == oben.liste->zPruefung.size()) {
+        if (oben.naechste == static_cast<std::size_t>(oben.liste->PruefungMax()) + 1) {
             aufDemWeg.erase(kette.back());
             kette.pop_back();
             stapel.pop_back();
             if (!stapel.empty())
-                zPruefung.push_back(neuePruefung(u"ende"_s));
+                lauf.PruefungEintragen(neuePruefung(u"ende"_s));
             continue;
         }
-        const std::shared_ptr<Pruefung> p = oben.liste->zPruefung[oben.naechste++];
-        if (zPruefung.size() > MaxLaufliste)
+        const std::shared_ptr<Pruefung>& p = oben.liste->PruefungTeilen(oben.naechste++);
+        if (static_cast<std::size_t>(lauf.PruefungMax()) + 1 > MaxLaufliste)
             throw Konfigurationsfehler(
                 u"Die Prüfliste %1 ergibt mit ihren Aufrufen mehr als %2 Prüfungen."_s.arg(n).arg(
                     MaxLaufliste));
         QString text = p->Pruefbedingung;
         const int befehl = Pruefungen::WelcherBefehl(text);
-        zPruefung.push_back(p);
+        lauf.PruefungEintragen(p);
         if (befehl == Pruefungen::BefPruefeFrage || befehl == Pruefungen::BefPruefeAusruf)
             betreten(AufgerufeneListe(text));
     }
-    zLaufprogramm.verwerfen();
 }
 
-void Pruefliste::AufrufUeberspringen(int& i) const {
+} // namespace
+
+int AufgerufeneListe(const QString& restNachSchluesselwort) {
+    const qsizetype auf = restNachSchluesselwort.indexOf(u'(');
+    if (auf < 0)
+        return 0;
+    const qsizetype zu = restNachSchluesselwort.indexOf(u')', auf + 1);
+    const qsizetype laenge = zu < 0 ? -1 : zu - auf - 1;
+    return Hilfsmittel::ZahlWert(restNachSchluesselwort.mid(auf + 1, laenge));
+}
+
+std::unique_ptr<Pruefliste> LauflisteBauen(const QString& bezeichnung, int id, const Menge& start,
+                                           const APOGost& version) {
+    auto lauf = std::make_unique<Pruefliste>(bezeichnung, id);
+    const int anzahl = start.Anzahl();
+    for (int i = 1; i <= anzahl; ++i) {
+        const int n = Hilfsmittel::ZahlWert(start.Element(i));
+        lauf->PruefungEintragen(neuePruefung(u"PRUEFE?(%1)"_s.arg(n)));
+        aufrufAusbreiten(*lauf, n, version);
+        lauf->PruefungEintragen(neuePruefung(u"ende"_s));
+    }
+    return lauf;
+}
+
+void AufrufUeberspringen(const Pruefliste& liste, int& i) {
     int tiefe = 1;
-    while (i < PruefungMax()) {
+    while (i < liste.PruefungMax()) {
         ++i;
-        QString text = zPruefung[i]->Pruefbedingung;
+        QString text = liste.PruefungZeigen(i)->Pruefbedingung;
         const int befehl = Pruefungen::WelcherBefehl(text);
         if (befehl == Pruefungen::BefPruefeFrage || befehl == Pruefungen::BefPruefeAusruf)
             ++tiefe;

@@ -1,0 +1,93 @@
+#include "config/Konfiguration.h"
+
+#include "core/BinaryStream.h"
+#include "core/Hilfsmittel.h"
+#include "regulation/APODatei.h"
+#include "student/Schueler.h"
+
+#include <QBuffer>
+
+using namespace Qt::Literals::StringLiterals;
+
+Konfiguration::Konfiguration() = default;
+Konfiguration::~Konfiguration() = default;
+Konfiguration::Konfiguration(Konfiguration&&) noexcept = default;
+Konfiguration& Konfiguration::operator=(Konfiguration&&) noexcept = default;
+
+namespace {
+// The address ends up in a mail's envelope: a line break in it would start a command of its own.
+QString adresseLesen(BinaryReader& in) {
+    const qint64 at = in.offset();
+    QString adresse = Hilfsmittel::DeChiffre(in.readPString());
+    if (Hilfsmittel::ErstesSteuerzeichen(adresse) >= 0)
+        throw Lesefehler(at, u"Bei Byte %1 enthält die Mailadresse der Beratung ein Steuerzeichen (etwa "
+                             u"einen Zeilenumbruch)."_s.arg(Hilfsmittel::Zahl(at)));
+    return adresse;
+}
+} // namespace
+
+Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset) {
+    BinaryReader in(rest, startOffset);
+    Konfiguration k;
+    k.mitListe = in.readBoolean();
+    if (!k.mitListe) {
+        k.MehrfachNutzung = false;
+        k.EMailAdresse = adresseLesen(in);
+        k.APODaten = std::make_unique<APODatei>(in);
+        k.sprachenKorrekt = in.readBoolean();
+        k.derSchueler = std::make_unique<Schueler>(in, false, *k.APODaten);
+    } else {
+        k.MehrfachNutzung = in.readBoolean();
+        k.EMailAdresse = adresseLesen(in);
+        k.NeueSchuelerMoeglich = in.readBoolean();
+        k.standardAPOVersion = in.readInt16();
+        k.APODaten = std::make_unique<APODatei>(in);
+        k.sprachenKorrekt = true;
+        k.dieSchuelerliste = std::make_unique<Schuelerliste>(in, *k.APODaten);
+    }
+    return k;
+}
+
+Konfiguration KonfigurationLesen(const QByteArray& bytes) {
+    BinaryReader kopf(bytes.left(2));
+    VersionLesen(kopf);
+    return KonfigurationLesenAbVersion(bytes.mid(2), 2);
+}
+
+namespace {
+template <typename Schreiben> QByteArray geschrieben(Schreiben schreiben) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    BinaryWriter out(&puffer);
+    out.writeInt16(DateiVersion);
+    schreiben(out);
+    return bytes;
+}
+} // namespace
+
+QByteArray EinzelKonfigurationSchreiben(const QString& eMailAdresse, const APODatei& katalog,
+                                        bool sprachenKorrekt, const Schueler& schueler) {
+    return geschrieben([&](BinaryWriter& out) {
+        out.writeBoolean(false);
+        out.writePString(Hilfsmittel::Chiffre(eMailAdresse));
+        katalog.SpeichernLite(out);
+        out.writeBoolean(sprachenKorrekt);
+        schueler.SpeichernOhneLaufbahn(out);
+        schueler.Laufbahn.Speichern(out);
+    });
+}
+
+QByteArray KonfigurationSchreiben(const Konfiguration& k) {
+    if (!k.mitListe)
+        return EinzelKonfigurationSchreiben(k.EMailAdresse, *k.APODaten, k.sprachenKorrekt, *k.derSchueler);
+    return geschrieben([&](BinaryWriter& out) {
+        out.writeBoolean(true);
+        out.writeBoolean(k.MehrfachNutzung);
+        out.writePString(Hilfsmittel::Chiffre(k.EMailAdresse));
+        out.writeBoolean(k.NeueSchuelerMoeglich);
+        out.writeInt16(k.standardAPOVersion);
+        k.APODaten->SpeichernLite(out);
+        k.dieSchuelerliste->Speichern(out);
+    });
+}

@@ -1,0 +1,115 @@
+#include "config/Konfigurationsdatei.h"
+
+#include "config/Daten.h"
+#include "config/Konfiguration.h"
+#include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
+#include "core/Eingabedatei.h"
+#include "core/Hilfsmittel.h"
+#include "regulation/APODatei.h"
+#include "student/Schueler.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <utility>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace Daten {
+
+namespace {
+// What the version test read, kept for the loader: the file itself is read once and closed at once.
+QByteArray geoeffneterInhalt;
+QString geoeffneteDatei;
+} // namespace
+
+QStringList Suchorte(const QString& programmOrdner) {
+    const QString name = u"VORKAlite.vkl"_s;
+#if defined(Q_OS_WIN)
+    const QString programme = qEnvironmentVariable("ProgramFiles", u"C:/Program Files"_s);
+#elif defined(Q_OS_MACOS)
+    const QString programme = u"/Applications"_s;
+#else
+    const QString programme = u"/opt"_s;
+#endif
+    return {QDir(programmOrdner).filePath(name), QDir(programme).filePath(u"VORKAlite/"_s + name),
+            QDir(programme).filePath(name)};
+}
+
+QString Suchen(const QString& programmOrdner) {
+    for (const QString& kandidat : Suchorte(programmOrdner))
+        if (QFileInfo(kandidat).isFile())
+            return kandidat;
+    return {};
+}
+
+QString Meldung(Oeffnen ergebnis) {
+    switch (ergebnis) {
+    case Oeffnen::NichtGefunden:
+        return u"Die Konfigurationsdatei für VORKALite wurde nicht gefunden."_s;
+    case Oeffnen::NichtLesbar:
+        return u"Die Konfigurationsdatei für VORKALite konnte nicht geöffnet werden."_s;
+    case Oeffnen::FalscheVersion:
+        return u"Diese Version der Konfigurationsdatei für VORKALite kann von diesem Programm nicht bearbeitet werden."_s;
+    case Oeffnen::KeineDatei:
+        return u"Die Konfigurationsdatei für VORKALite ist keine gewöhnliche Datei (sondern etwa eine Pipe "
+               u"oder ein Gerät) und wird nicht gelesen."_s;
+    case Oeffnen::ZuGross:
+        return u"Die Konfigurationsdatei für VORKALite ist größer als %1 MB und wird nicht gelesen."_s.arg(
+            Hilfsmittel::Zahl(Grenzen::DateiBytes / (1024 * 1024)));
+    case Oeffnen::Ok:
+        break;
+    }
+    return {};
+}
+
+Oeffnen Geoeffnet(const QString& datei) {
+    geoeffneterInhalt.clear();
+    Eingabedatei e = EingabedateiLesen(datei);
+    switch (e.problem) {
+    case Eingabedatei::Problem::Keins:
+        break;
+    case Eingabedatei::Problem::Ordner:
+    case Eingabedatei::Problem::KeineDatei:
+        return Oeffnen::KeineDatei;
+    case Eingabedatei::Problem::ZuGross:
+        return Oeffnen::ZuGross;
+    case Eingabedatei::Problem::Fehlt:
+    case Eingabedatei::Problem::KeineLeserechte:
+    case Eingabedatei::Problem::NichtLesbar:
+        return Oeffnen::NichtLesbar;
+    }
+    if (e.inhalt.size() < 2 || BinaryReader(e.inhalt.left(2)).readInt16() != DateiVersion)
+        return Oeffnen::FalscheVersion;
+    geoeffneterInhalt = std::move(e.inhalt);
+    geoeffneteDatei = QFileInfo(datei).absoluteFilePath();
+    return Oeffnen::Ok;
+}
+
+void Laden() {
+    const QByteArray rest = std::exchange(geoeffneterInhalt, {}).mid(2);
+    Konfiguration k = KonfigurationLesenAbVersion(rest, 2);
+
+    DatenFolder = geoeffneteDatei;
+    mitListe = k.mitListe;
+    EMailAdresse = k.EMailAdresse;
+    sprachenKorrekt = k.sprachenKorrekt;
+    BasisEinstellungen::MehrfachNutzung = k.MehrfachNutzung;
+    if (k.mitListe) {
+        BasisEinstellungen::NeueSchuelerMoeglich = k.NeueSchuelerMoeglich;
+        BasisEinstellungen::standardAPOVersion = k.standardAPOVersion;
+    }
+    // The students refer to the catalogue, so the old students go before the old catalogue.
+    derSchueler = nullptr;
+    eigenerSchueler = std::move(k.derSchueler);
+    dieSchuelerliste = std::move(k.dieSchuelerliste);
+    APODaten = std::move(k.APODaten);
+    derSchueler = eigenerSchueler.get();
+}
+
+void GeoeffneteVergessen() {
+    geoeffneterInhalt.clear();
+    geoeffneteDatei.clear();
+}
+
+} // namespace Daten
