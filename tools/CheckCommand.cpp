@@ -1,6 +1,6 @@
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 #include "student/Schueler.h"
 #include "tools/Befehle.h"
 #include "tools/DeutscheKommandozeile.h"

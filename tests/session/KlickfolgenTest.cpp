@@ -1,6 +1,7 @@
 #include "session/Klickfolgen.h"
 
 #include "config/Daten.h"
+#include "config/Konfigurationsdatei.h"
 #include "session/Laufbahnansicht.h"
 #include "session/Wahlbarkeit.h"
 #include "session/Wahlsitzung.h"

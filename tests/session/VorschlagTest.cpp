@@ -1,7 +1,8 @@
 #include "session/Wahlsitzung.h"
 
 #include "config/Daten.h"
-#include "rules/Pruefliste.h"
+#include "config/Konfigurationsdatei.h"
+#include "regulation/Pruefliste.h"
 #include "rules/Rasterspeicher.h"
 #include "support/Abbild.h"
 

@@ -1,8 +1,8 @@
 #include "ui/wizard/Zellennamen.h"
 
-#include "marking/Markierung.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/Markierung.h"
 #include "student/FachDaten.h"
 #include "student/Kurs.h"
 #include "student/Schueler.h"
