@@ -7,6 +7,7 @@
 //
 // Usage: bench_regelwerk [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
+#include "Demolauf.h"
 #include "config/Konfiguration.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
@@ -152,11 +153,6 @@ BENCHMARK(BM_RegelnVorbereiten)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    Pruefungen::Init();
-    benchmark::Initialize(&argc, argv);
-    if (argc > 1)
-        konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    DemoBenchmarksLaufen(argc, argv, konfigurationsPfad);
     return 0;
 }

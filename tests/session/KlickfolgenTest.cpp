@@ -1,11 +1,11 @@
 #include "session/Klickfolgen.h"
 
 #include "config/Daten.h"
-#include "config/Konfigurationsdatei.h"
 #include "session/Laufbahnansicht.h"
 #include "session/Wahlbarkeit.h"
 #include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
+#include "support/Demositzung.h"
 
 #include <QFile>
 #include <QUndoStack>
@@ -16,23 +16,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// The session on the bundled catalogue's single demo student: twelve subjects (D E F KU GE SW M
-// BI CH KR SP VM) and no message on any panel.
-class Vorschau : public testing::Test {
+// The session on the demo student, whose full career raises no message.
+class Vorschau : public Demositzung {
 protected:
-    void SetUp() override {
-        if (!QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
-            GTEST_SKIP() << "the demo configuration is built by the demo_config target";
-        ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
-        Daten::Laden();
-        sitzung = std::make_unique<Wahlsitzung>(schueler(), Daten::sprachenKorrekt);
-    }
-
-    void TearDown() override {
-        sitzung.reset();
-        Daten::Zuruecksetzen();
-    }
-
     Schueler& schueler() const { return *Daten::derSchueler; }
 
     // The career panel's errors now, in its order.
@@ -43,8 +29,6 @@ protected:
                 f << m.text;
         return f;
     }
-
-    std::unique_ptr<Wahlsitzung> sitzung;
 };
 
 QStringList texte(const std::vector<Pruefmeldung>& meldungen) {

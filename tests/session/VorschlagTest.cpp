@@ -5,6 +5,7 @@
 #include "regulation/Pruefliste.h"
 #include "rules/Rasterspeicher.h"
 #include "support/Abbild.h"
+#include "support/Demositzung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,23 +21,16 @@ using Art = Einzelaenderung::Art;
 
 // The demo student's valid career with three faults a student makes: Sport dropped in Q2.1,
 // Geschichte (3rd Abitur subject) dropped in Q2.1 and Q2.2, no exam in Mathematik in EF.1.
-class Vorschlaege : public testing::Test {
+class Vorschlaege : public Demositzung {
 protected:
     void SetUp() override {
-        if (!QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
-            GTEST_SKIP() << "the demo configuration is built by the demo_config target";
-        ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
-        Daten::Laden();
-        sitzung = std::make_unique<Wahlsitzung>(*Daten::derSchueler, Daten::sprachenKorrekt);
+        Demositzung::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         sitzung->KursKlicken(u"SP"_s, 5, false);
         sitzung->KursKlicken(u"GE"_s, 5, false);
         sitzung->KursKlicken(u"GE"_s, 6, false);
         sitzung->KursKlicken(u"M"_s, 1, true);
-    }
-
-    void TearDown() override {
-        sitzung.reset();
-        Daten::Zuruecksetzen();
     }
 
     // Lets the session search between events, as the window's event loop does.
@@ -56,8 +50,6 @@ protected:
                     f << m.text;
         return f;
     }
-
-    std::unique_ptr<Wahlsitzung> sitzung;
 };
 
 TEST_F(Vorschlaege, JederDerDreiFehlerFindetDenSchrittDerIhnBehebt) {
