@@ -59,7 +59,7 @@ QString LaufbahnListbox::Zellentipp(int reihe, int spalte) const {
     if (reihe > zSchueler.Laufbahn.FachdatenMax())
         return {};
     const FachDaten& fach = *zSchueler.Laufbahn.FachdatenZeigen(reihe);
-    const QString name = zSchueler.Katalog().FachNameVonKuerzel(fach.Fachkuerzel);
+    QString name = zSchueler.Katalog().FachNameVonKuerzel(fach.Fachkuerzel);
     if (spalte == 0)
         return name;
     if (Wahlbarkeit::Gesperrt(zSchueler, fach, spalte, zKlausurmodus))

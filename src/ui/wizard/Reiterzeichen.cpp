@@ -19,7 +19,7 @@ bool mitFehler(const std::vector<Pruefmeldung>& meldungen) {
 } // namespace
 
 Reiterzeichen::Reiterzeichen(QTabWidget& phasen, const Wahlsitzung& sitzung,
-                             std::vector<std::pair<int, Panel>> reiter)
+                             const std::vector<std::pair<int, Panel>>& reiter)
     : QObject(&phasen) {
     for (const auto& [index, panel] : reiter) {
         auto* zeichen = new QLabel(phasen.tabBar());

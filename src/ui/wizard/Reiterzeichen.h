@@ -18,7 +18,8 @@ class Reiterzeichen final : public QObject {
 
 public:
     // `reiter`: the tab of each panel.
-    Reiterzeichen(QTabWidget& phasen, const Wahlsitzung& sitzung, std::vector<std::pair<int, Panel>> reiter);
+    Reiterzeichen(QTabWidget& phasen, const Wahlsitzung& sitzung,
+                  const std::vector<std::pair<int, Panel>>& reiter);
 
     static QString Zeichen(bool fehler);
 
