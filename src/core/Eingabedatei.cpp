@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -25,6 +26,29 @@ Problem artPruefen(const QFileInfo& info) {
     if (!info.isReadable())
         return Problem::KeineLeserechte;
     return Problem::Keins;
+}
+
+// Reads what the file holds, at most one byte past the bound, straight into one buffer sized by the
+// size looked at before: the device's own buffer and a buffer of the whole bound cost far more than
+// reading a small file. A file may grow between the look and the read, and some report no size at
+// all; the buffer then grows as the bytes come.
+QByteArray begrenztLesen(QFile& datei, qint64 erwartet) {
+    constexpr qint64 hoechstens = Grenzen::DateiBytes + 1;
+    QByteArray inhalt(std::min(erwartet + 1, hoechstens), Qt::Uninitialized);
+    qint64 gelesen = 0;
+    for (;;) {
+        if (gelesen == inhalt.size()) {
+            if (gelesen == hoechstens)
+                break;
+            inhalt.resize(std::min(2 * gelesen + 64 * 1024, hoechstens));
+        }
+        const qint64 n = datei.read(inhalt.data() + gelesen, inhalt.size() - gelesen);
+        if (n <= 0)
+            break;
+        gelesen += n;
+    }
+    inhalt.truncate(gelesen);
+    return inhalt;
 }
 
 } // namespace
@@ -51,13 +75,13 @@ QString Eingabedatei::fehler() const {
 }
 
 Eingabedatei EingabedateiLesen(const QString& pfad) {
-    if (const Problem p = artPruefen(QFileInfo(pfad)); p != Problem::Keins)
+    const QFileInfo info(pfad);
+    if (const Problem p = artPruefen(info); p != Problem::Keins)
         return {p, {}};
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
+    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {Problem::NichtLesbar, {}};
-    // A file may grow between the look and the read, and some report no size at all.
-    QByteArray inhalt = datei.read(Grenzen::DateiBytes + 1);
+    QByteArray inhalt = begrenztLesen(datei, info.size());
     if (inhalt.size() > Grenzen::DateiBytes)
         return {Problem::ZuGross, {}};
     if (datei.error() != QFileDevice::NoError)
