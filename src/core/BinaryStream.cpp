@@ -19,10 +19,9 @@ Schreibfehler::Schreibfehler(const QString& meldung)
 BinaryReader::BinaryReader(QByteArray daten, qint64 startOffset)
     : zDaten(std::move(daten)), zStart(startOffset) {}
 
-void BinaryReader::need(qint64 n, const QString& was) {
-    if (n > remaining())
-        throw Lesefehler(offset(), u"Die Datei endet bei Byte %1, erwartet wurde noch %2."_s.arg(
-                                       Hilfsmittel::Zahl(ende()), was));
+void BinaryReader::zuKurz(QStringView was) const {
+    throw Lesefehler(offset(), u"Die Datei endet bei Byte %1, erwartet wurde noch %2."_s.arg(
+                                   Hilfsmittel::Zahl(ende()), was));
 }
 
 bool BinaryReader::readBoolean() {
@@ -44,7 +43,8 @@ qint16 BinaryReader::readInt16() {
 }
 
 QString BinaryReader::readUtf8(qint64 n, QStringView was) {
-    need(n, u"%1 von %2 Byte"_s.arg(was, Hilfsmittel::Zahl(n)));
+    if (n > remaining())
+        zuKurz(u"%1 von %2 Byte"_s.arg(was, Hilfsmittel::Zahl(n)));
     QString text = QString::fromUtf8(zDaten.constData() + zPos, n);
     zPos += n;
     return text;

@@ -65,7 +65,12 @@ public:
     bool atEnd() const { return remaining() == 0; }
 
 private:
-    void need(qint64 n, const QString& was);
+    // Checked before every read; the message is only put together when the file ends too soon.
+    void need(qint64 n, QStringView was) {
+        if (n > remaining())
+            zuKurz(was);
+    }
+    [[noreturn]] void zuKurz(QStringView was) const;
     void checkRecords(qint64 at, int anzahl, const Listenart& art);
     QString readUtf8(qint64 n, QStringView was);
     qint64 ende() const { return zStart + zDaten.size(); }
