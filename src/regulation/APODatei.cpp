@@ -138,18 +138,26 @@ int APODatei::FachNummerVonKuerzel(const QString& kuerzel) const {
     return 0;
 }
 
+const Fach* APODatei::FachVonKuerzel(const QString& kuerzel) const {
+    for (const auto& f : zFaecher)
+        if (GleichOhneGross(f->Kuerzel, kuerzel))
+            return f.get();
+    return nullptr;
+}
+
 // The first subject of the abbreviation decides: a later one of the same abbreviation would meet
 // the same markings.
 int APODatei::FachStunden(const QString& kuerzel, const Menge& marken) const {
-    for (const auto& f : zFaecher) {
-        if (!GleichOhneGross(f->Kuerzel, kuerzel))
-            continue;
-        if (marken.Enthalten(0))
-            return f->GK;
-        if (marken.Enthalten(1) || marken.Enthalten(2))
-            return f->LK;
+    return FachStunden(FachVonKuerzel(kuerzel), marken);
+}
+
+int APODatei::FachStunden(const Fach* fach, const Menge& marken) {
+    if (!fach)
         return 0;
-    }
+    if (marken.Enthalten(0))
+        return fach->GK;
+    if (marken.Enthalten(1) || marken.Enthalten(2))
+        return fach->LK;
     return 0;
 }
 

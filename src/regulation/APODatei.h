@@ -51,7 +51,11 @@ public:
     void FachLoeschen(int i);
     QString FachNameVonKuerzel(const QString& kuerzel) const;
     int FachNummerVonKuerzel(const QString& kuerzel) const;
+    // The first subject of the abbreviation, or none.
+    const Fach* FachVonKuerzel(const QString& kuerzel) const;
+    // The weekly hours of a course of the subject with these markings.
     int FachStunden(const QString& kuerzel, const Menge& marken) const;
+    static int FachStunden(const Fach* fach, const Menge& marken);
     bool FachIstFremdsprache(const QString& kuerzel) const {
         return AlleFremdsprachenFort.Enthalten(kuerzel);
     }

@@ -75,9 +75,17 @@ int Schueler::ErmittleStundenzahl(int halbjahr) const {
     return summe;
 }
 
+// One look into the catalogue per subject for all half-years: the statistic is taken after every
+// edit and for every computed hours message.
 void Schueler::ErmittleStundenStatistik() {
-    for (int h = 1; h <= 6; ++h)
-        Stunden.Stundenzahl[h] = ErmittleStundenzahl(h);
+    Stunden.Stundenzahl.fill(0);
+    for (int i = 0; i <= Laufbahn.FachdatenMax(); ++i) {
+        const FachDaten* fd = Laufbahn.FachdatenZeigen(i);
+        const Fach* fach = zKatalog->FachVonKuerzel(fd->Fachkuerzel);
+        for (int h = 1; h <= 6; ++h)
+            if (fd->KursVorhanden(h))
+                Stunden.Stundenzahl[h] += APODatei::FachStunden(fach, fd->KursZeigen(h)->Markierung);
+    }
     Stunden.Addiere();
 }
 
