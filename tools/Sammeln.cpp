@@ -19,8 +19,10 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -114,12 +116,31 @@ QString sortierschluessel(const QString& s) {
     return basis.replace(u"ß"_s, u"ss"_s).toLower();
 }
 
-bool vor(const Uebersichtszeile& a, const Uebersichtszeile& b) {
-    const auto schluessel = [](const Uebersichtszeile& z) {
-        return std::tuple(!z.lesefehler.isEmpty() && z.name.isEmpty(), sortierschluessel(z.name),
-                          sortierschluessel(z.vorname), z.name, z.vorname, z.datei);
-    };
-    return schluessel(a) < schluessel(b);
+using Ordnung = std::tuple<bool, QString, QString, QString, QString, QString>;
+
+// Where a row belongs: rows without a name last, then by the sort keys of the names; the names as
+// written and the file decide ties.
+Ordnung ordnungVon(const Uebersichtszeile& z) {
+    return {!z.lesefehler.isEmpty() && z.name.isEmpty(),
+            sortierschluessel(z.name),
+            sortierschluessel(z.vorname),
+            z.name,
+            z.vorname,
+            z.datei};
+}
+
+// The keys are computed once per row, not once per comparison.
+std::vector<Uebersichtszeile> geordnet(std::vector<Uebersichtszeile> zeilen,
+                                       const std::vector<Ordnung>& ordnung) {
+    std::vector<std::size_t> reihenfolge(zeilen.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
+                     [&](std::size_t a, std::size_t b) { return ordnung[a] < ordnung[b]; });
+    std::vector<Uebersichtszeile> ergebnis;
+    ergebnis.reserve(zeilen.size());
+    for (const std::size_t i : reihenfolge)
+        ergebnis.push_back(std::move(zeilen[i]));
+    return ergebnis;
 }
 
 } // namespace
@@ -152,6 +173,7 @@ std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k, const Q
                                                  const std::function<void(int, int)>& fortschritt) {
     const int anzahl = static_cast<int>(dateien.size());
     std::vector<Uebersichtszeile> zeilen(dateien.size());
+    std::vector<Ordnung> ordnung(dateien.size());
     std::atomic<int> naechste{0};
     std::mutex meldung;
     int fertig = 0;
@@ -159,6 +181,7 @@ std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k, const Q
         Sammler sammler(k);
         for (int i = naechste++; i < anzahl; i = naechste++) {
             zeilen[i] = sammler.zeile(dateien[i]);
+            ordnung[i] = ordnungVon(zeilen[i]);
             const std::lock_guard sperre(meldung);
             ++fertig;
             if (fortschritt)
@@ -171,6 +194,5 @@ std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k, const Q
         threads.emplace_back(arbeiten);
     arbeiten();
     threads.clear();
-    std::stable_sort(zeilen.begin(), zeilen.end(), vor);
-    return zeilen;
+    return geordnet(std::move(zeilen), ordnung);
 }
