@@ -5,8 +5,8 @@
 //  - `kurse` and `bericht` over the 1,000 files (target: at most twice the time of `collect`), and
 //    `bericht` over 10,000 files (target: peak memory below 200 MB, the counter MaxRSS_MB: the
 //    child's maximum resident set size as the kernel reports it).
-// With VORKA_TOOL_VERGLEICH set to another build of vorka-tool, its `collect` runs on the same
-// files too (before and after in one run).
+// With VORKA_TOOL_VERGLEICH set to other builds of vorka-tool (paths separated by colons), their
+// `collect` runs on the same files too (before and after in one run).
 //
 // Usage: bench_collect [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
@@ -193,11 +193,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (argc > 1)
         konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
-    const QString vergleich = qEnvironmentVariable("VORKA_TOOL_VERGLEICH");
-    const auto vergleichen = [vergleich](benchmark::State& s) { befehl(s, vergleich, u"collect"_s); };
-    if (!vergleich.isEmpty()) {
-        benchmark::RegisterBenchmark("BM_CollectVergleich", vergleichen)->Apply(tausendDateien);
-        benchmark::RegisterBenchmark("BM_CollectVergleich", vergleichen)->Apply(zehntausendDateien);
+    const QStringList vergleiche =
+        qEnvironmentVariable("VORKA_TOOL_VERGLEICH").split(u':', Qt::SkipEmptyParts);
+    for (const QString& vergleich : vergleiche) {
+        const auto vergleichen = [vergleich](benchmark::State& s) { befehl(s, vergleich, u"collect"_s); };
+        const std::string name = "BM_CollectVergleich<" + QFileInfo(vergleich).fileName().toStdString() + ">";
+        benchmark::RegisterBenchmark(name, vergleichen)->Apply(tausendDateien);
+        benchmark::RegisterBenchmark(name, vergleichen)->Apply(zehntausendDateien);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
