@@ -198,8 +198,8 @@ int main(int argc, char** argv) {
     for (const QString& vergleich : vergleiche) {
         const auto vergleichen = [vergleich](benchmark::State& s) { befehl(s, vergleich, u"collect"_s); };
         const std::string name = "BM_CollectVergleich<" + QFileInfo(vergleich).fileName().toStdString() + ">";
-        benchmark::RegisterBenchmark(name, vergleichen)->Apply(tausendDateien);
-        benchmark::RegisterBenchmark(name, vergleichen)->Apply(zehntausendDateien);
+        benchmark::RegisterBenchmark(name.c_str(), vergleichen)->Apply(tausendDateien);
+        benchmark::RegisterBenchmark(name.c_str(), vergleichen)->Apply(zehntausendDateien);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
