@@ -7,10 +7,10 @@
 // is looked for in the build tree next to bench/.
 
 #include "config/Konfiguration.h"
-#include "marking/MarkListe.h"
 #include "marking/Markierungssuche.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/MarkListe.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 
@@ -65,9 +65,9 @@ std::unique_ptr<Stand> laden() {
     stand->mehrKurse = WahlDateiSchreiben(s, true);
 
     APOGost& apo = *stand->konfiguration.APODaten->LiefereAktuelleAPO(s.Basis.APOVersion);
-    auto widerspruch = std::make_unique<MarkListe>(apo, Widerspruch, 7, u"Widerspruch"_s);
+    auto widerspruch = std::make_unique<MarkListe>(Widerspruch, 7, u"Widerspruch"_s);
     for (const QString& text : {u"(0,20={3-6,?,?,?})"_s, u"(0,21>{3-6,?,?,?})"_s})
-        widerspruch->MarkElementEinfuegen(std::make_unique<MarkElement>(apo, 7, text));
+        widerspruch->MarkElementEinfuegen(text);
     apo.MarkListeEintragen(std::move(widerspruch));
     return stand;
 }

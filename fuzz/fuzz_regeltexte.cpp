@@ -5,8 +5,8 @@
 // element without problems is decoded next, as build does.
 #include "../tests/support/RegelFixture.h"
 
-#include "marking/MarkElement.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/MarkElement.h"
 #include "tools/Regeltexte.h"
 
 #include <cstddef>

@@ -13,9 +13,6 @@ BEGIN {
     for (i = 1; i <= n; ++i) rang[namen[i]] = i
     rang["tools"] = rang["output"]
     rang["demojahrgang"] = rang["session"]
-    # The one include still against the direction: a version reads its marking lists, and those
-    # are stored together with the grids the marking layer decodes from them.
-    erlaubt["src/regulation/APOGost.cpp marking/MarkListe.h"] = 1
 }
 {
     datei = $1; zeile = $2
@@ -25,7 +22,7 @@ BEGIN {
     else if (datei ~ /^tools\//) schicht = "tools"
     else { schicht = datei; sub(/^src\//, "", schicht); sub(/\/.*$/, "", schicht) }
     oben = ziel; sub(/\/.*$/, "", oben)
-    if (oben == schicht || oben == "tools" || !(oben in rang) || (datei " " ziel) in erlaubt) next
+    if (oben == schicht || oben == "tools" || !(oben in rang)) next
     if (rang[oben] >= rang[schicht]) {
         printf "%s:%s: the %s layer includes %s, which lies above it\n", datei, zeile, schicht, ziel > "/dev/stderr"
         ++verstoesse

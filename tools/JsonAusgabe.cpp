@@ -1,10 +1,10 @@
 #include "tools/JsonAusgabe.h"
 
 #include "config/Konfiguration.h"
-#include "marking/MarkListe.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
@@ -55,7 +55,7 @@ QJsonObject pruefliste(const Pruefliste& l) {
 QJsonObject markliste(const MarkListe& l) {
     QJsonArray elemente;
     for (int i = 0; i <= l.MarkElementMax(); ++i)
-        elemente.append(QJsonObject{{u"zBeschreibung"_s, l.MarkElementZeigen(i)->zBeschreibung}});
+        elemente.append(QJsonObject{{u"zBeschreibung"_s, l.MarkElementText(i)}});
     return {{u"ID"_s, l.ID},
             {u"mark"_s, l.mark},
             {u"Bezeichnung"_s, l.Bezeichnung},

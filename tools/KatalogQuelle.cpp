@@ -1,14 +1,14 @@
 #include "tools/KatalogQuelle.h"
 
 #include "core/Hilfsmittel.h"
-#include "marking/MarkElement.h"
-#include "marking/MarkListe.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "regulation/Pruefliste.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/MarkElement.h"
 #include "tools/Aufrufe.h"
 #include "tools/Regeltexte.h"
 
@@ -281,7 +281,7 @@ private:
             for (TomlTabelle& t : zT.tabellen("MarkListe", Grenzen::Markierungslisten)) {
                 const std::optional<int> id = t.pflichtZahl("ID");
                 const std::optional<int> mark = t.pflichtZahl("mark");
-                auto liste = std::make_unique<MarkListe>(zApo, id.value_or(0), mark.value_or(0),
+                auto liste = std::make_unique<MarkListe>(id.value_or(0), mark.value_or(0),
                                                          t.text("Bezeichnung", QString()));
                 for (const auto& [text, knoten] :
                      t.texte("Elemente", Textfeld::Lang, Grenzen::Markierungselemente))
@@ -299,7 +299,9 @@ private:
             if (!befund.probleme.empty())
                 return;
             try {
-                liste.MarkElementEinfuegen(std::make_unique<MarkElement>(zApo, liste.mark, text));
+                [[maybe_unused]] const MarkElement decodiert(zApo, liste.mark,
+                                                             text); // names a fault of the grids
+                liste.MarkElementEinfuegen(text);
             } catch (const Konfigurationsfehler& e) {
                 zFehler.melden(OrtVon(knoten.source(), datei), e.meldung());
             }

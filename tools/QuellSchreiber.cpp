@@ -1,10 +1,10 @@
 #include "tools/QuellSchreiber.h"
 
 #include "config/Konfiguration.h"
-#include "marking/MarkListe.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
@@ -202,7 +202,7 @@ private:
             return;
         a.zeile(u"Elemente = ["_s);
         for (int i = 0; i <= l.MarkElementMax(); ++i)
-            a.zeile(u"    %1,"_s.arg(W::Regeltext(l.MarkElementZeigen(i)->zBeschreibung)));
+            a.zeile(u"    %1,"_s.arg(W::Regeltext(l.MarkElementText(i))));
         a.zeile(u"]"_s);
     }
 

@@ -1,8 +1,12 @@
 #include "config/Konfiguration.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateigrenzen.h"
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
+#include "regulation/APOGost.h"
+#include "regulation/MarkListe.h"
+#include "rules/MarkElement.h"
 #include "student/Schueler.h"
 
 #include <QBuffer>
@@ -24,6 +28,31 @@ QString adresseLesen(BinaryReader& in) {
                              u"einen Zeilenumbruch)."_s.arg(Hilfsmittel::Zahl(at)));
     return adresse;
 }
+
+// A version stores its marking elements as texts, which the rules decode on use. One that would
+// unfold into more grids than a real file holds is refused here, where its byte is still known.
+void markierungselementePruefen(const APODatei& katalog) {
+    for (int v = 0; v <= katalog.APOMax(); ++v) {
+        const APOGost& version = *katalog.APOZeigen(v);
+        for (int l = 0; l <= version.MarkListenMax(); ++l) {
+            const MarkListe& liste = *version.MarklisteZeigen(l);
+            for (int i = 0; i <= liste.MarkElementMax(); ++i) {
+                if (MarkElement::RasterzahlErlaubt(version, liste.mark, liste.MarkElementText(i)))
+                    continue;
+                const qint64 at = liste.MarkElementStelle(i);
+                throw Lesefehler(at,
+                                 u"Bei Byte %1 steht ein Markierungselement mit mehr als %2 Rastern."_s.arg(
+                                     Hilfsmittel::Zahl(at), Hilfsmittel::Zahl(Grenzen::RasterJeElement)));
+            }
+        }
+    }
+}
+
+std::unique_ptr<APODatei> katalogLesen(BinaryReader& in) {
+    auto katalog = std::make_unique<APODatei>(in);
+    markierungselementePruefen(*katalog);
+    return katalog;
+}
 } // namespace
 
 Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset) {
@@ -33,7 +62,7 @@ Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOf
     if (!k.mitListe) {
         k.MehrfachNutzung = false;
         k.EMailAdresse = adresseLesen(in);
-        k.APODaten = std::make_unique<APODatei>(in);
+        k.APODaten = katalogLesen(in);
         k.sprachenKorrekt = in.readBoolean();
         k.derSchueler = std::make_unique<Schueler>(in, false, *k.APODaten);
     } else {
@@ -41,7 +70,7 @@ Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOf
         k.EMailAdresse = adresseLesen(in);
         k.NeueSchuelerMoeglich = in.readBoolean();
         k.standardAPOVersion = in.readInt16();
-        k.APODaten = std::make_unique<APODatei>(in);
+        k.APODaten = katalogLesen(in);
         k.sprachenKorrekt = true;
         k.dieSchuelerliste = std::make_unique<Schuelerliste>(in, *k.APODaten);
     }

@@ -1,11 +1,11 @@
 #include "marking/Markierungssuche.h"
 
-#include "marking/MarkElement.h"
-#include "marking/MarkListe.h"
-#include "marking/MarkRaster.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
+#include "regulation/MarkListe.h"
 #include "rules/Auswertung.h"
+#include "rules/MarkElement.h"
+#include "rules/MarkRaster.h"
 #include "student/Schueler.h"
 
 #include <algorithm>
@@ -20,6 +20,8 @@ template <typename Test> bool einRaster(const Elementstand& e, Test test) {
 
 Markierungssuche::Markierungssuche(Schueler& schueler, long long budget)
     : zSchueler(schueler), zAPO(VersionVon(schueler)), zBudget(budget) {}
+
+Markierungssuche::~Markierungssuche() = default;
 
 // The driving order of one search:
 //  1. Start every element open and start the work pattern with the courses that already carry the
@@ -67,10 +69,14 @@ Suchergebnis Markierungssuche::Markieren(const MarkListe& liste) {
     return ergebnis;
 }
 
+// The list stores its elements as texts; the search decodes them for itself.
 void Markierungssuche::vorbereiten(const MarkListe& liste) {
     zElemente.clear();
-    for (int k = 0; k <= liste.MarkElementMax(); ++k)
-        zElemente.emplace_back(*liste.MarkElementZeigen(k));
+    zDecodiert.clear();
+    for (int k = 0; k <= liste.MarkElementMax(); ++k) {
+        zDecodiert.push_back(std::make_unique<MarkElement>(zAPO, liste.mark, liste.MarkElementText(k)));
+        zElemente.emplace_back(*zDecodiert.back());
+    }
     zArbeitsmuster = LiefereMarkMuster(liste.mark);
     zOptLoesung = leeresMuster();
     zKandidatenliste = Kandidatenliste();

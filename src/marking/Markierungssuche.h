@@ -5,6 +5,7 @@
 #include "marking/Rastersuche.h"
 
 #include <limits>
+#include <memory>
 #include <vector>
 
 class APOGost;
@@ -55,6 +56,7 @@ public:
 
     // Throws Konfigurationsfehler when the catalogue lacks the student's regulation version.
     explicit Markierungssuche(Schueler& schueler, long long budget = StandardBudget);
+    ~Markierungssuche();
 
     // Runs the whole search for the list and enters the best selection; see Markierungssuche.cpp
     // for the order of the steps.
@@ -96,6 +98,7 @@ private:
 
     Schueler& zSchueler;
     const APOGost& zAPO;
+    std::vector<std::unique_ptr<MarkElement>> zDecodiert; // the list's elements, for zElemente
     long long zBudget;
     long long zKnoten = 0;
     bool zErschoepft = false;

@@ -1,6 +1,6 @@
 #include "marking/Rastersuche.h"
 
-#include "marking/MarkRaster.h"
+#include "rules/MarkRaster.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -2,9 +2,9 @@
 
 #include "core/BinaryStream.h"
 #include "core/Listenhilfen.h"
-#include "marking/MarkListe.h"
 #include "regulation/APODatei.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "regulation/Pruefliste.h"
 
@@ -49,7 +49,7 @@ APOGost::APOGost(BinaryReader& in, const APODatei* katalog) : zKatalog(katalog) 
         PrueflistenEintragen(std::make_unique<Pruefliste>(in));
     n = in.readHighestIndex(Grenzen::Markierungslisten);
     for (int i = 0; i < n; ++i)
-        MarkListeEintragen(std::make_unique<MarkListe>(*this, in));
+        MarkListeEintragen(std::make_unique<MarkListe>(in));
     n = in.readHighestIndex(Grenzen::Berechnungen);
     for (int i = 0; i < n; ++i)
         BerechnungAnfuegen(std::make_unique<Berechnung>(in));
@@ -243,17 +243,4 @@ const MarkListe* APOGost::MarkListeZeigenByID(int id) const {
 
 MarkListe* APOGost::MarkListeZeigenByID(int id) {
     return const_cast<MarkListe*>(std::as_const(*this).MarkListeZeigenByID(id));
-}
-
-void APOGost::MarkierungsRegeltexte(std::vector<QString>& bedingungen, std::vector<QString>& mengen) const {
-    for (const auto& liste : zMarkliste) {
-        for (int i = 0; i <= liste->MarkElementMax(); ++i) {
-            const MarkElement& e = *liste->MarkElementZeigen(i);
-            if (!e.Bedingung.isEmpty())
-                bedingungen.push_back(e.Bedingung);
-            for (int r = 0; r <= e.RasterMax(); ++r)
-                if (!e.ZeigeRaster(r)->Fachbeschreibung.isEmpty())
-                    mengen.push_back(e.ZeigeRaster(r)->Fachbeschreibung);
-        }
-    }
 }

@@ -139,9 +139,6 @@ public:
     Menge MarkLoesch(int id) const;
     // Removes every marking that the set blocks, as the set stands at that moment.
     void BlockadenEntfernen(Menge& marken) const;
-    // The rule texts of the marking lists: the elements' conditions and the subject descriptions
-    // of their grids, appended in list order.
-    void MarkierungsRegeltexte(std::vector<QString>& bedingungen, std::vector<QString>& mengen) const;
     // ---- end of the marking queries ----
 
     QString APOName;

@@ -1,25 +1,21 @@
-#include "marking/MarkListe.h"
+#include "regulation/MarkListe.h"
 
 #include "core/BinaryStream.h"
-#include "core/Listenhilfen.h"
+#include "core/Dateigrenzen.h"
 
-MarkListe::MarkListe(const APOGost& version, int id, int markierung, const QString& bezeichnung)
-    : ID(id), mark(markierung), Bezeichnung(bezeichnung), zAPO(&version) {}
+MarkListe::MarkListe(int id, int markierung, const QString& bezeichnung)
+    : ID(id), mark(markierung), Bezeichnung(bezeichnung) {}
 
-MarkListe::MarkListe(const APOGost& version, BinaryReader& in) : zAPO(&version) {
+MarkListe::MarkListe(BinaryReader& in) {
     ID = in.readInt16();
     mark = in.readInt16();
     Bezeichnung = in.readPString();
     const int n = in.readHighestIndex(Grenzen::Markierungselemente);
-    for (int i = 0; i < n; ++i)
-        MarkElementEinfuegen(std::make_unique<MarkElement>(version, mark, in));
-}
-
-std::unique_ptr<MarkListe> MarkListe::Clone() const {
-    auto kopie = std::make_unique<MarkListe>(*zAPO, ID, mark, Bezeichnung);
-    for (const auto& e : zMarkElement)
-        kopie->MarkElementEinfuegen(e->Clone());
-    return kopie;
+    zElemente.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const qint64 stelle = in.offset();
+        zElemente.push_back({in.readRegeltext(u"ein Markierungselement", MaxSchachtelung), stelle});
+    }
 }
 
 void MarkListe::Speichern(BinaryWriter& out) const {
@@ -27,10 +23,6 @@ void MarkListe::Speichern(BinaryWriter& out) const {
     out.writeInt16(mark);
     out.writePString(Bezeichnung);
     out.writeHighestIndex(MarkElementMax());
-    for (const auto& e : zMarkElement)
-        e->Speichern(out);
-}
-
-void MarkListe::MarkElementVerschieben(int von, int nach) {
-    Verschieben(zMarkElement, von, nach);
+    for (const Element& e : zElemente)
+        out.writeLongText(e.text);
 }

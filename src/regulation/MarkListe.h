@@ -1,35 +1,34 @@
 #pragma once
 
-#include "marking/MarkElement.h"
-
 #include <QString>
-#include <memory>
 #include <vector>
 
-class APOGost;
 class BinaryReader;
 class BinaryWriter;
 
-// A numbered list of marking elements that all assign the marking `mark`.
+// A numbered marking list as the regulation version stores it: elements that all assign the
+// marking `mark`, each a text of the rule language (an optional condition and course grids). The
+// rules layer decodes the texts (MarkElement), the marking layer searches with them.
 class MarkListe {
 public:
-    MarkListe(const APOGost& version, int id, int markierung, const QString& bezeichnung);
-    MarkListe(const APOGost& version, BinaryReader& in);
-    std::unique_ptr<MarkListe> Clone() const;
+    MarkListe(int id, int markierung, const QString& bezeichnung);
+    explicit MarkListe(BinaryReader& in);
     void Speichern(BinaryWriter& out) const;
 
-    void MarkElementEinfuegen(std::unique_ptr<MarkElement> e) { zMarkElement.push_back(std::move(e)); }
-    const MarkElement* MarkElementZeigen(int i) const { return zMarkElement.at(i).get(); }
-    MarkElement* MarkElementZeigen(int i) { return zMarkElement.at(i).get(); }
-    int MarkElementMax() const { return static_cast<int>(zMarkElement.size()) - 1; }
-    void MarkElementVerschieben(int von, int nach);
-    void MarkElementLoeschen(int i) { zMarkElement.erase(zMarkElement.begin() + i); }
+    void MarkElementEinfuegen(const QString& text) { zElemente.push_back({text, -1}); }
+    int MarkElementMax() const { return static_cast<int>(zElemente.size()) - 1; }
+    const QString& MarkElementText(int i) const { return zElemente.at(i).text; }
+    // Where the element's text begins in the file it was read from; -1 for one made in memory.
+    qint64 MarkElementStelle(int i) const { return zElemente.at(i).stelle; }
 
     int ID = 0;
     int mark = 0;
     QString Bezeichnung;
 
 private:
-    const APOGost* zAPO;
-    std::vector<std::unique_ptr<MarkElement>> zMarkElement;
+    struct Element {
+        QString text;
+        qint64 stelle;
+    };
+    std::vector<Element> zElemente;
 };

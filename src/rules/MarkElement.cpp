@@ -1,39 +1,27 @@
-#include "marking/MarkElement.h"
+#include "rules/MarkElement.h"
 
-#include "core/BinaryStream.h"
 #include "core/Dateigrenzen.h"
 #include "core/Hilfsmittel.h"
-#include "rules/Auswertung.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
 
 using namespace Qt::Literals::StringLiterals;
 
+MarkElement::MarkElement(const APOGost& version, int nummer) : zNummer(nummer), zAPO(&version) {}
+
 MarkElement::MarkElement(const APOGost& version, int nummer, const QString& text)
-    : zBeschreibung(text), zNummer(nummer), zAPO(&version) {
-    if (!Decodiere(text))
+    : MarkElement(version, nummer) {
+    zBeschreibung = text;
+    if (!decodiere(text))
         throw Konfigurationsfehler(u"Das Markierungselement „%1“ hat mehr als %2 Raster."_s.arg(
             Hilfsmittel::Auszug(text), Hilfsmittel::Zahl(Grenzen::RasterJeElement)));
 }
 
-MarkElement::MarkElement(const APOGost& version, int nummer, BinaryReader& in)
-    : zNummer(nummer), zAPO(&version) {
-    const qint64 at = in.offset();
-    zBeschreibung = in.readRegeltext(u"ein Markierungselement", MaxSchachtelung);
-    if (!Decodiere(zBeschreibung))
-        throw Lesefehler(at, u"Bei Byte %1 steht ein Markierungselement mit mehr als %2 Rastern."_s.arg(
-                                 Hilfsmittel::Zahl(at), Hilfsmittel::Zahl(Grenzen::RasterJeElement)));
+bool MarkElement::RasterzahlErlaubt(const APOGost& version, int nummer, const QString& text) {
+    return MarkElement(version, nummer).decodiere(text);
 }
 
-std::unique_ptr<MarkElement> MarkElement::Clone() const {
-    return std::make_unique<MarkElement>(*zAPO, zNummer, zBeschreibung);
-}
-
-void MarkElement::Speichern(BinaryWriter& out) const {
-    out.writeLongText(zBeschreibung);
-}
-
-bool MarkElement::Decodiere(QString text) {
+bool MarkElement::decodiere(QString text) {
     if (Pruefungen::WelcheBedingung(text) == Pruefungen::BedWenn) {
         Pruefungen::Eingeklammert(text, Bedingung);
         text.remove(0, 4); // the word "dann"

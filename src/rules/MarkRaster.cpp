@@ -1,4 +1,4 @@
-#include "marking/MarkRaster.h"
+#include "rules/MarkRaster.h"
 
 #include "core/Hilfsmittel.h"
 #include "rules/Pruefungen.h"

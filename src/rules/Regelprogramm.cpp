@@ -2,9 +2,44 @@
 
 #include "regulation/APOGost.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Pruefliste.h"
 #include "rules/Anweisung.h"
+#include "rules/Konfigurationsfehler.h"
+#include "rules/MarkElement.h"
 #include "rules/Uebersetzer.h"
+
+#include <optional>
+
+namespace {
+
+// An element that cannot be decoded is left to the marking search, which names it.
+std::optional<MarkElement> decodiert(const APOGost& version, const MarkListe& liste, int i) {
+    try {
+        return MarkElement(version, liste.mark, liste.MarkElementText(i));
+    } catch (const Konfigurationsfehler&) {
+        return std::nullopt;
+    }
+}
+
+// The marking lists' conditions and the subject descriptions of their grids, in list order.
+void markierungstexte(const APOGost& version, Regeltexte& t) {
+    for (int l = 0; l <= version.MarkListenMax(); ++l) {
+        const MarkListe& liste = *version.MarklisteZeigen(l);
+        for (int i = 0; i <= liste.MarkElementMax(); ++i) {
+            const std::optional<MarkElement> e = decodiert(version, liste, i);
+            if (!e)
+                continue;
+            if (!e->Bedingung.isEmpty())
+                t.bedingungen.push_back(e->Bedingung);
+            for (int r = 0; r <= e->RasterMax(); ++r)
+                if (!e->ZeigeRaster(r)->Fachbeschreibung.isEmpty())
+                    t.mengen.push_back(e->ZeigeRaster(r)->Fachbeschreibung);
+        }
+    }
+}
+
+} // namespace
 
 Regelprogramm::Regelprogramm(const APOGost& version, const Regeltexte& texte) : zVersion(&version) {
     Uebersetzer u(version, zForm);
@@ -47,7 +82,7 @@ Regeltexte Regelprogramm::TexteDerVersion(const APOGost& version) {
     }
     for (int i = 0; i <= version.BerechnungMax(); ++i)
         t.zahlen.push_back(version.BerechnungZeigen(i)->Formel);
-    version.MarkierungsRegeltexte(t.bedingungen, t.mengen);
+    markierungstexte(version, t);
     return t;
 }
 

@@ -3,6 +3,7 @@
 #include "core/Dateigrenzen.h"
 #include "rules/Auswertung.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/MarkElement.h"
 #include "student/WahlDatei.h"
 #include "support/KatalogFixture.h"
 
@@ -96,8 +97,7 @@ TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
         {"marking elements",
          [](Konfiguration& k) {
              for (int i = 0; i < Grenzen::Markierungselemente.hoechstens; ++i)
-                 version(k).MarklisteZeigen(0)->MarkElementEinfuegen(
-                     std::make_unique<MarkElement>(version(k), 7, u"(1,1>{1,?,?,?})"_s));
+                 version(k).MarklisteZeigen(0)->MarkElementEinfuegen(u"(1,1>{1,?,?,?})"_s);
          },
          u"66 Markierungselemente, erlaubt sind höchstens 64."_s},
         {"languages",

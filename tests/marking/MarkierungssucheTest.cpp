@@ -1,7 +1,7 @@
 #include "marking/Markierungssuche.h"
-#include "marking/MarkElement.h"
-#include "marking/MarkListe.h"
+#include "regulation/MarkListe.h"
 #include "rules/Konfigurationsfehler.h"
+#include "rules/MarkElement.h"
 #include "support/MarkierungFixture.h"
 
 #include <gtest/gtest.h>
@@ -42,12 +42,18 @@ protected:
 
     MarkListe& liste(const std::vector<QString>& elemente) {
         const int id = naechsteListe++;
-        auto l = std::make_unique<MarkListe>(apo, id, 7, u"Wertung"_s);
+        auto l = std::make_unique<MarkListe>(id, 7, u"Wertung"_s);
         for (const QString& text : elemente)
-            l->MarkElementEinfuegen(std::make_unique<MarkElement>(apo, 7, text));
+            l->MarkElementEinfuegen(text);
         apo.MarkListeEintragen(std::move(l));
         return *apo.MarkListeZeigenByID(id);
     }
+
+    // An element of the list decoded as the search decodes it, kept for the test.
+    const MarkElement& element(const MarkListe& l, int i) {
+        return *decodiert.emplace_back(std::make_unique<MarkElement>(apo, l.mark, l.MarkElementText(i)));
+    }
+    std::vector<std::unique_ptr<MarkElement>> decodiert;
 
     void voll(std::initializer_list<QString> faecher) {
         for (const QString& f : faecher)
@@ -110,7 +116,7 @@ TEST_F(MarkierungssucheTest, ElementWithoutGrids) {
     MarkListe& l = liste({u""_s});
     Markierungssuche suche(*s);
     suche.zArbeitsmuster = leer();
-    Elementstand e(*l.MarkElementZeigen(0));
+    Elementstand e(element(l, 0));
     EXPECT_FALSE(suche.MarkierenVorbereiten(e));
     EXPECT_TRUE(suche.LoesungNichtMoeglich(e));
     EXPECT_FALSE(suche.LoesungGefunden(e));
@@ -163,7 +169,7 @@ TEST_F(MarkierungssucheTest, VersucheKeepsTheMostValuableSelection) {
     voll({u"D"_s, u"E"_s, u"M"_s});
     MarkListe& l = liste({u"(0,2={3,?,?,?})"_s});
     Markierungssuche suche(*s);
-    suche.zElemente.emplace_back(*l.MarkElementZeigen(0));
+    suche.zElemente.emplace_back(element(l, 0));
     suche.zArbeitsmuster = leer();
     suche.zOptLoesung = leer();
     ASSERT_TRUE(suche.MarkierenVorbereiten(suche.zElemente[0]));
@@ -239,7 +245,7 @@ TEST_F(MarkierungssucheTest, SubjectDescriptionChoosesTheSubjects) {
     voll({u"D"_s, u"PH"_s, u"BI"_s});
     regel::belegen(*s, u"CH"_s, 1, 2);
     MarkListe& l = liste({u"(1,4>{3-6,({3-6,11,?,?}),?,?})"_s});
-    const MarkRaster& g = *l.MarkElementZeigen(0)->ZeigeRaster(0);
+    const MarkRaster& g = *element(l, 0).ZeigeRaster(0);
     const QString wieGelesen = g.Faecher.Ausgeben();
     Markierungssuche suche(*s);
     EXPECT_EQ(suche.Markieren(l).status, Suchergebnis::Status::Gefunden);

@@ -1,5 +1,5 @@
-#include "marking/MarkElement.h"
 #include "marking/Rastersuche.h"
+#include "rules/MarkElement.h"
 #include "support/KatalogFixture.h"
 #include "support/LochmusterFixture.h"
 

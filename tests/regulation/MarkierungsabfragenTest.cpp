@@ -1,6 +1,5 @@
-#include "marking/MarkElement.h"
-#include "marking/MarkListe.h"
 #include "marking/MarkMenue.h"
+#include "regulation/MarkListe.h"
 #include "support/MarkierungFixture.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +100,8 @@ TEST(Blockaden, EntfernenFolgtDerReihenfolgeDerMarkierungen) {
 
 // The const lookup finds the same list as the changeable one, and the first of an identifier.
 TEST_F(MarkierungsabfragenTest, MarkListeNachID) {
-    apo.MarkListeEintragen(std::make_unique<MarkListe>(apo, 4, 7, u"Wertung"_s));
-    apo.MarkListeEintragen(std::make_unique<MarkListe>(apo, 4, 8, u"Zweite"_s));
+    apo.MarkListeEintragen(std::make_unique<MarkListe>(4, 7, u"Wertung"_s));
+    apo.MarkListeEintragen(std::make_unique<MarkListe>(4, 8, u"Zweite"_s));
     const APOGost& lesend = apo;
     const MarkListe* gefunden = lesend.MarkListeZeigenByID(4);
     ASSERT_NE(gefunden, nullptr);

@@ -1,5 +1,6 @@
+#include "rules/MarkElement.h"
 #include "core/BinaryStream.h"
-#include "marking/MarkListe.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "support/KatalogFixture.h"
 
@@ -62,7 +63,7 @@ TEST_F(MarkElementTest, MarkingRules) {
 
 TEST_F(MarkElementTest, EmptyMarkingListReadsBack) {
     BinaryReader in(QByteArray("\x00\x01\x00\x07\x01L\xFF\xFF", 8));
-    const MarkListe l(apo, in);
+    const MarkListe l(in);
     EXPECT_EQ(l.MarkElementMax(), -1);
     EXPECT_EQ(l.mark, 7);
 }

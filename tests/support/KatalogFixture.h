@@ -2,10 +2,10 @@
 
 #include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
-#include "marking/MarkListe.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
@@ -65,11 +65,9 @@ inline std::unique_ptr<APOGost> version(int nummer = 1) {
     liste20->PruefungEintragen(std::make_shared<Pruefung>(2001, u"INTERN"_s, u">x2"_s));
     apo->PrueflistenEintragen(std::move(liste20));
 
-    auto markliste = std::make_unique<MarkListe>(*apo, 1, 7, u"Wertung"_s);
-    markliste->MarkElementEinfuegen(
-        std::make_unique<MarkElement>(*apo, 7, u"(2,4>{1-6,?,?,?})(1,2={1,?,?,?})"_s));
-    markliste->MarkElementEinfuegen(
-        std::make_unique<MarkElement>(*apo, 7, u"wenn({1,?,?,?}<{2,?,?,?})dann(1,1>{1,10,[1,*5],?})"_s));
+    auto markliste = std::make_unique<MarkListe>(1, 7, u"Wertung"_s);
+    markliste->MarkElementEinfuegen(u"(2,4>{1-6,?,?,?})(1,2={1,?,?,?})"_s);
+    markliste->MarkElementEinfuegen(u"wenn({1,?,?,?}<{2,?,?,?})dann(1,1>{1,10,[1,*5],?})"_s);
     apo->MarkListeEintragen(std::move(markliste));
     apo->BerechnungAnfuegen(std::make_unique<Berechnung>(1, u"Stunden EF"_s, u"1+2"_s));
     return apo;

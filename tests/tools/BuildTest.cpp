@@ -1,12 +1,13 @@
 #include "Werkzeug.h"
 
 #include "config/Konfiguration.h"
-#include "marking/MarkListe.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Berechnung.h"
+#include "regulation/MarkListe.h"
 #include "regulation/Markierung.h"
 #include "regulation/Pruefliste.h"
+#include "rules/MarkElement.h"
 #include "student/Schueler.h"
 
 #include <QTemporaryDir>
@@ -100,8 +101,8 @@ TEST_F(BuildTest, EveryRecordKindArrivesInTheFile) {
     EXPECT_EQ(ml.ID, 3);
     EXPECT_EQ(ml.mark, 7);
     ASSERT_EQ(ml.MarkElementMax(), 1);
-    EXPECT_EQ(ml.MarkElementZeigen(0)->RasterMax(), 1);
-    EXPECT_EQ(ml.MarkElementZeigen(1)->Bedingung, u"{1,?,?,?}<{2,?,?,?}"_s);
+    EXPECT_EQ(MarkElement(apo, ml.mark, ml.MarkElementText(0)).RasterMax(), 1);
+    EXPECT_EQ(MarkElement(apo, ml.mark, ml.MarkElementText(1)).Bedingung, u"{1,?,?,?}<{2,?,?,?}"_s);
 
     ASSERT_EQ(apo.BerechnungMax(), 0);
     EXPECT_EQ(apo.BerechnungZeigen(0)->ID, 8);

@@ -1,4 +1,4 @@
-#include "marking/MarkListe.h"
+#include "regulation/MarkListe.h"
 #include "student/WahlDatei.h"
 #include "support/RegelFixture.h"
 #include "tools/Werkzeug.h"
@@ -21,12 +21,12 @@ class MarkCommandTest : public ::testing::Test {
 protected:
     MarkCommandTest() {
         APOGost& apo = *konfiguration.APODaten->LiefereAktuelleAPO(1);
-        auto wertung = std::make_unique<MarkListe>(apo, 1, 7, u"Zulassung"_s);
+        auto wertung = std::make_unique<MarkListe>(1, 7, u"Zulassung"_s);
         for (const QString& text : {u"(2,4={3-6,?,[1][2],?})"_s, u"(0,12>{3-6,?,?,?})"_s})
-            wertung->MarkElementEinfuegen(std::make_unique<MarkElement>(apo, 7, text));
+            wertung->MarkElementEinfuegen(text);
         apo.MarkListeEintragen(std::move(wertung));
-        auto unmoeglich = std::make_unique<MarkListe>(apo, 2, 7, u"Unmöglich"_s);
-        unmoeglich->MarkElementEinfuegen(std::make_unique<MarkElement>(apo, 7, u"(5,4>{3-6,?,[1][2],?})"_s));
+        auto unmoeglich = std::make_unique<MarkListe>(2, 7, u"Unmöglich"_s);
+        unmoeglich->MarkElementEinfuegen(u"(5,4>{3-6,?,[1][2],?})"_s);
         apo.MarkListeEintragen(std::move(unmoeglich));
         config = schreibe(u"VORKAlite.vkl"_s, KonfigurationSchreiben(konfiguration));
     }
