@@ -147,10 +147,7 @@ private:
     }
 
     void Stundenzeile(double c) {
-        Stundenstatistik stunden;
-        for (int h = 1; h <= 6; ++h)
-            stunden.Stundenzahl[h] = s.ErmittleStundenzahl(h);
-        stunden.Addiere();
+        const Stundenstatistik stunden = s.StundenBerechnen();
 
         Schrift(g, 12, true);
         const double y = Grundlinie(c, a);

@@ -65,28 +65,19 @@ void Schueler::LoescheSprache(int i) {
     Geaendert();
 }
 
-int Schueler::ErmittleStundenzahl(int halbjahr) const {
-    int summe = 0;
-    for (int i = 0; i <= Laufbahn.FachdatenMax(); ++i) {
-        const FachDaten* fd = Laufbahn.FachdatenZeigen(i);
-        if (fd->KursVorhanden(halbjahr))
-            summe += zKatalog->FachStunden(fd->Fachkuerzel, fd->KursZeigen(halbjahr)->Markierung);
-    }
-    return summe;
-}
-
 // One look into the catalogue per subject for all half-years: the statistic is taken after every
 // edit and for every computed hours message.
-void Schueler::ErmittleStundenStatistik() {
-    Stunden.Stundenzahl.fill(0);
+Stundenstatistik Schueler::StundenBerechnen() const {
+    Stundenstatistik stunden;
     for (int i = 0; i <= Laufbahn.FachdatenMax(); ++i) {
         const FachDaten* fd = Laufbahn.FachdatenZeigen(i);
         const Fach* fach = zKatalog->FachVonKuerzel(fd->Fachkuerzel);
         for (int h = 1; h <= 6; ++h)
             if (fd->KursVorhanden(h))
-                Stunden.Stundenzahl[h] += APODatei::FachStunden(fach, fd->KursZeigen(h)->Markierung);
+                stunden.Stundenzahl[h] += APODatei::FachStunden(fach, fd->KursZeigen(h)->Markierung);
     }
-    Stunden.Addiere();
+    stunden.Addiere();
+    return stunden;
 }
 
 Schuelerliste::Schuelerliste(BinaryReader& in, const APODatei& katalog) {

@@ -40,8 +40,10 @@ public:
     const APOGost* AktuelleAPO() const { return zAktuelleAPO; }
     const APODatei& Katalog() const { return *zKatalog; }
 
-    int ErmittleStundenzahl(int halbjahr) const;
-    void ErmittleStundenStatistik();
+    // The weekly hours of the career as it stands, without keeping them.
+    Stundenstatistik StundenBerechnen() const;
+    int ErmittleStundenzahl(int halbjahr) const { return StundenBerechnen().Stundenzahl.at(halbjahr); }
+    void ErmittleStundenStatistik() { Stunden = StundenBerechnen(); }
 
     bool Neu = false;
     QString GUID;
