@@ -2,6 +2,7 @@
 #include "tools/gemeinsam/DeutscheKommandozeile.h"
 
 #include "core/BinaryStream.h"
+#include "core/Dateipfad.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
 
@@ -17,7 +18,9 @@ void Ausgeben(const QByteArray& text) {
 
 namespace {
 void fehler(const QString& meldung) {
-    std::fprintf(stderr, "vorka-tool: %s\n", meldung.toUtf8().constData());
+    // A message may quote a file name or a stranger's text: nothing of it reaches the terminal as a
+    // command.
+    std::fprintf(stderr, "vorka-tool: %s\n", Anzeigbar(meldung).toUtf8().constData());
 }
 } // namespace
 

@@ -19,16 +19,6 @@ Konfiguration::Konfiguration(Konfiguration&&) noexcept = default;
 Konfiguration& Konfiguration::operator=(Konfiguration&&) noexcept = default;
 
 namespace {
-// The address ends up in a mail's envelope: a line break in it would start a command of its own.
-QString adresseLesen(BinaryReader& in) {
-    const qint64 at = in.offset();
-    QString adresse = Hilfsmittel::DeChiffre(in.readPString());
-    if (Hilfsmittel::ErstesSteuerzeichen(adresse) >= 0)
-        throw Lesefehler(at, u"Bei Byte %1 enthält die Mailadresse der Beratung ein Steuerzeichen (etwa "
-                             u"einen Zeilenumbruch)."_s.arg(Hilfsmittel::Zahl(at)));
-    return adresse;
-}
-
 // A version stores its marking elements as texts, which the rules decode on use. One that would
 // unfold into more grids than a real file holds is refused here, where its byte is still known.
 void markierungselementePruefen(const APODatei& katalog) {
@@ -61,13 +51,13 @@ Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOf
     k.mitListe = in.readBoolean();
     if (!k.mitListe) {
         k.MehrfachNutzung = false;
-        k.EMailAdresse = adresseLesen(in);
+        k.EMailAdresse = in.readScrambledPString();
         k.APODaten = katalogLesen(in);
         k.sprachenKorrekt = in.readBoolean();
         k.derSchueler = std::make_unique<Schueler>(in, false, *k.APODaten);
     } else {
         k.MehrfachNutzung = in.readBoolean();
-        k.EMailAdresse = adresseLesen(in);
+        k.EMailAdresse = in.readScrambledPString();
         k.NeueSchuelerMoeglich = in.readBoolean();
         k.standardAPOVersion = in.readInt16();
         k.APODaten = katalogLesen(in);

@@ -3,6 +3,7 @@
 #include "core/Hilfsmittel.h"
 
 #include <QIODevice>
+#include <QStringDecoder>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -42,10 +43,25 @@ qint16 BinaryReader::readInt16() {
     return static_cast<qint16>(static_cast<quint16>((hi << 8) | lo));
 }
 
-QString BinaryReader::readUtf8(qint64 n, QStringView was) {
+void BinaryReader::textPruefen(qint64 at, const QString& text, Textart art) {
+    if (Hilfsmittel::ErstesSteuerzeichen(text, art) >= 0)
+        throw Lesefehler(at, u"Bei Byte %1 steht ein Text mit einem Steuerzeichen (etwa einem Zeilenumbruch, "
+                             u"einem Escape- oder NUL-Zeichen)."_s.arg(Hilfsmittel::Zahl(at)));
+}
+
+// `art` none: the text is checked by the caller once it means something (a scrambled name).
+QString BinaryReader::readUtf8(qint64 n, QStringView was, std::optional<Textart> art) {
     if (n > remaining())
         zuKurz(u"%1 von %2 Byte"_s.arg(was, Hilfsmittel::Zahl(n)));
-    QString text = QString::fromUtf8(zDaten.constData() + zPos, n);
+    const qint64 at = offset();
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8(QByteArrayView(zDaten.constData() + zPos, n));
+    if (utf8.hasError())
+        throw Lesefehler(
+            at, u"Bei Byte %1 steht ein Text, der kein gültiges UTF-8 ist."_s.arg(Hilfsmittel::Zahl(at)));
+    if (art)
+        textPruefen(at, text, *art);
     zPos += n;
     return text;
 }
@@ -53,16 +69,25 @@ QString BinaryReader::readUtf8(qint64 n, QStringView was) {
 QString BinaryReader::readPString() {
     need(1, u"die Länge eines Textes"_s);
     const auto n = static_cast<quint8>(zDaten.at(zPos++));
-    return readUtf8(n, u"ein Text");
+    return readUtf8(n, u"ein Text", Textart::Zeile);
 }
 
-QString BinaryReader::readLongText(QStringView was) {
+QString BinaryReader::readScrambledPString() {
+    need(1, u"die Länge eines Textes"_s);
+    const qint64 at = offset();
+    const auto n = static_cast<quint8>(zDaten.at(zPos++));
+    QString text = Hilfsmittel::DeChiffre(readUtf8(n, u"ein Text", std::nullopt));
+    textPruefen(at, text, Textart::Zeile);
+    return text;
+}
+
+QString BinaryReader::readLongText(QStringView was, Textart art) {
     const qint64 at = offset();
     const qint16 n = readInt16();
     if (n < 0)
         throw Lesefehler(at, u"Bei Byte %1 steht eine negative Textlänge (%2) für %3."_s.arg(
                                  Hilfsmittel::Zahl(at), Hilfsmittel::Zahl(n), was));
-    return readUtf8(n, was);
+    return readUtf8(n, was, art);
 }
 
 QString BinaryReader::readRegeltext(QStringView was, int maxTiefe) {

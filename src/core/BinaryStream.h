@@ -1,9 +1,11 @@
 #pragma once
 
 #include "core/Dateigrenzen.h"
+#include "core/Hilfsmittel.h"
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 #include <stdexcept>
 
 class QIODevice;
@@ -40,7 +42,9 @@ private:
 
 // Big-endian reader over the bytes of a configuration or choice file. Every read checks the bytes
 // left and every count its bound, so a count can never make us allocate more than the file could
-// hold or a real file means.
+// hold or a real file means. A text must be valid UTF-8 and free of the control characters its kind
+// does not allow (Textart): such a text is refused here, once, rather than made safe in every place
+// that shows or writes it (a CSV cell, a terminal, a file name, a TOML source that build would refuse).
 class BinaryReader {
 public:
     explicit BinaryReader(QByteArray daten, qint64 startOffset = 0);
@@ -48,11 +52,13 @@ public:
     bool readBoolean();
     qint8 readInt8();
     qint16 readInt16();
-    // Length byte and UTF-8 text.
+    // Length byte and UTF-8 text of one line.
     QString readPString();
+    // The same for a scrambled text (an address, a name), which is checked once unscrambled.
+    QString readScrambledPString();
     // Int16 byte length and UTF-8 text, as sets and messages are stored; `was` names it in
     // messages («eine Menge»).
-    QString readLongText(QStringView was);
+    QString readLongText(QStringView was, Textart art = Textart::Absatz);
     // A rule text: refused as well when its brackets nest deeper than `maxTiefe`.
     QString readRegeltext(QStringView was, int maxTiefe);
     // A list stored with its highest index; returns the number of records (0 for -1).
@@ -72,7 +78,8 @@ private:
     }
     [[noreturn]] void zuKurz(QStringView was) const;
     void checkRecords(qint64 at, int anzahl, const Listenart& art);
-    QString readUtf8(qint64 n, QStringView was);
+    QString readUtf8(qint64 n, QStringView was, std::optional<Textart> art);
+    static void textPruefen(qint64 at, const QString& text, Textart art);
     qint64 ende() const { return zStart + zDaten.size(); }
 
     QByteArray zDaten;

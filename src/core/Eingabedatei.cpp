@@ -1,11 +1,15 @@
 #include "core/Eingabedatei.h"
 
 #include "core/Dateigrenzen.h"
+#include "core/Dateipfad.h"
+#include "core/Deskriptor.h"
 #include "core/Hilfsmittel.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -13,28 +17,39 @@ using Problem = Eingabedatei::Problem;
 
 namespace {
 
-// Looked at before opening: opening a FIFO already blocks until someone writes into it.
-Problem artPruefen(const QFileInfo& info) {
-    if (!info.exists())
+Problem oeffnungsproblem(int fehler) {
+    switch (fehler) {
+    case ENOENT:
+    case ENOTDIR:
         return Problem::Fehlt;
-    if (info.isDir())
-        return Problem::Ordner;
-    if (!info.isFile())
-        return Problem::KeineDatei;
-    if (info.size() > Grenzen::DateiBytes)
-        return Problem::ZuGross;
-    if (!info.isReadable())
+    case EACCES:
+    case EPERM:
         return Problem::KeineLeserechte;
+    case ENXIO: // a socket, or a device without its driver
+    case ENODEV:
+        return Problem::KeineDatei;
+    default:
+        return Problem::NichtLesbar;
+    }
+}
+
+Problem artPruefen(const struct stat& info) {
+    if (S_ISDIR(info.st_mode))
+        return Problem::Ordner;
+    if (!S_ISREG(info.st_mode))
+        return Problem::KeineDatei;
+    if (info.st_size > Grenzen::DateiBytes)
+        return Problem::ZuGross;
     return Problem::Keins;
 }
 
 // Reads what the file holds, at most one byte past the bound, straight into one buffer sized by the
-// size looked at before: the device's own buffer and a buffer of the whole bound cost far more than
-// reading a small file. A file may grow between the look and the read, and some report no size at
-// all; the buffer then grows as the bytes come.
-QByteArray begrenztLesen(QFile& datei, qint64 erwartet) {
+// size looked at before: a buffer of the whole bound costs far more than reading a small file. A
+// file may grow after the look, and some report no size at all; the buffer then grows as the bytes
+// come. False when the system reports an error.
+bool begrenztLesen(int fd, qint64 erwartet, QByteArray& inhalt) {
     constexpr qint64 hoechstens = Grenzen::DateiBytes + 1;
-    QByteArray inhalt(std::min(erwartet + 1, hoechstens), Qt::Uninitialized);
+    inhalt = QByteArray(std::min(erwartet + 1, hoechstens), Qt::Uninitialized);
     qint64 gelesen = 0;
     for (;;) {
         if (gelesen == inhalt.size()) {
@@ -42,13 +57,17 @@ QByteArray begrenztLesen(QFile& datei, qint64 erwartet) {
                 break;
             inhalt.resize(std::min(2 * gelesen + 64 * 1024, hoechstens));
         }
-        const qint64 n = datei.read(inhalt.data() + gelesen, inhalt.size() - gelesen);
-        if (n <= 0)
+        const ssize_t n = ::read(fd, inhalt.data() + gelesen, static_cast<size_t>(inhalt.size() - gelesen));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
             break;
         gelesen += n;
     }
     inhalt.truncate(gelesen);
-    return inhalt;
+    return true;
 }
 
 } // namespace
@@ -75,16 +94,20 @@ QString Eingabedatei::fehler() const {
 }
 
 Eingabedatei EingabedateiLesen(const QString& pfad) {
-    const QFileInfo info(pfad);
+    // Without O_NONBLOCK, opening a FIFO waits for a writer; a regular file does not care.
+    const Deskriptor datei(
+        ::open(DateipfadBytes(pfad).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!datei.offen())
+        return {oeffnungsproblem(errno), {}};
+    struct stat info {};
+    if (::fstat(datei.fd(), &info) != 0)
+        return {Problem::NichtLesbar, {}};
     if (const Problem p = artPruefen(info); p != Problem::Keins)
         return {p, {}};
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    Eingabedatei e;
+    if (!begrenztLesen(datei.fd(), info.st_size, e.inhalt))
         return {Problem::NichtLesbar, {}};
-    QByteArray inhalt = begrenztLesen(datei, info.size());
-    if (inhalt.size() > Grenzen::DateiBytes)
+    if (e.inhalt.size() > Grenzen::DateiBytes)
         return {Problem::ZuGross, {}};
-    if (datei.error() != QFileDevice::NoError)
-        return {Problem::NichtLesbar, {}};
-    return {Problem::Keins, std::move(inhalt)};
+    return e;
 }

@@ -110,10 +110,24 @@ QString Auszug(QStringView text, int laenge) {
     return text.size() > laenge ? auszug + u"…"_s : auszug;
 }
 
-qsizetype ErstesSteuerzeichen(QStringView text) {
-    const auto it =
-        std::find_if(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+qsizetype ErstesSteuerzeichen(QStringView text, Textart art) {
+    const auto it = std::find_if(text.begin(), text.end(), [art](QChar c) {
+        return c.category() == QChar::Other_Control &&
+               !(art == Textart::Absatz && (c == u'\n' || c == u'\t'));
+    });
     return it == text.end() ? -1 : it - text.begin();
+}
+
+QString Einzeilig(QStringView text) {
+    QString zeile;
+    zeile.reserve(text.size());
+    for (const QChar c : text) {
+        if (c.category() != QChar::Other_Control)
+            zeile.append(c);
+        else if (c == u'\t' || c == u'\n' || c == u'\r')
+            zeile.append(u' ');
+    }
+    return zeile;
 }
 
 int ZahlWert(const QString& s) {

@@ -2,6 +2,12 @@
 
 #include <QString>
 
+// What a text may hold besides printable characters. A name, a code, a title or a set is one line;
+// a message or a rule text may also break its lines and hold tabs. Nothing else of the control
+// characters (an escape, NUL, a carriage return, DEL, the C1 range) belongs in any text: the same
+// rule holds for every text the program or the tool reads from a file or a source.
+enum class Textart { Zeile, Absatz };
+
 // Small text helpers shared across the program.
 namespace Hilfsmittel {
 
@@ -26,9 +32,11 @@ qsizetype ZuTiefeKlammer(QStringView text, int tiefe);
 // A piece of a stranger's text fit to be quoted in a message: at most `laenge` characters (then
 // «…»), control characters shown as «�» so that nothing reaches a terminal or a dialog as a command.
 QString Auszug(QStringView text, int laenge = 40);
-// The position of the first control character in the text (a line break, a tab, an escape, NUL and
-// the like), or -1.
-qsizetype ErstesSteuerzeichen(QStringView text);
+// The position of the first control character in the text that its kind does not allow, or -1.
+qsizetype ErstesSteuerzeichen(QStringView text, Textart art = Textart::Zeile);
+// The text as one line that ErstesSteuerzeichen accepts: a tab or a line break becomes a space, any
+// other control character goes. For what a person types or pastes.
+QString Einzeilig(QStringView text);
 // The integer part of the number at the front of s, as the host's Val would read it:
 // optional sign, digits, an optional fraction; 0 when nothing numeric is there.
 int ZahlWert(const QString& s);

@@ -21,7 +21,7 @@ Menge::Menge(const QString& text) {
 }
 
 Menge::Menge(BinaryReader& in) {
-    Setzen(in.readLongText(u"eine Menge"));
+    Setzen(in.readLongText(u"eine Menge", Textart::Zeile));
 }
 
 void Menge::Einfuegen(const QString& s) {

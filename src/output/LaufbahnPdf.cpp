@@ -1,11 +1,10 @@
 #include "output/LaufbahnPdf.h"
 
-#include "output/AtomaresSchreiben.h"
+#include "core/Dateigrund.h"
 #include "output/Laufbahndruck.h"
 #include "student/Schueler.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -39,10 +38,10 @@ QByteArray LaufbahnPdf(const Schueler& schueler, const QString& wasserzeichen) {
     return puffer.data();
 }
 
-bool LaufbahnPdfSchreiben(const QString& pfad, const Schueler& schueler, const QString& wasserzeichen) {
-    const QFileInfo ziel(pfad);
-    if (ziel.exists() && !ziel.isFile())
-        return false;
+Schreibergebnis LaufbahnPdfSchreiben(const QString& pfad, const Schueler& schueler,
+                                     const QString& wasserzeichen) {
     const QByteArray pdf = LaufbahnPdf(schueler, wasserzeichen);
-    return !pdf.isEmpty() && AtomarSchreiben(pfad, pdf);
+    if (pdf.isEmpty())
+        return {NichtGeschrieben(pfad, u"Die Seite ließ sich nicht als PDF zeichnen."_s)};
+    return AtomarSchreiben(pfad, pdf);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AtomaresSchreiben.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,4 +12,5 @@ QByteArray LaufbahnPdf(const Schueler& schueler, const QString& wasserzeichen);
 
 // Writes the plan to `pfad` whole or not at all. Refuses a path that exists and is no regular file
 // (a device, a pipe, a folder).
-bool LaufbahnPdfSchreiben(const QString& pfad, const Schueler& schueler, const QString& wasserzeichen);
+Schreibergebnis LaufbahnPdfSchreiben(const QString& pfad, const Schueler& schueler,
+                                     const QString& wasserzeichen);

@@ -79,7 +79,31 @@ int Fortschritt(void* abbruch, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 }
 
 Versandergebnis Fehlschlag(const QString& text) {
-    return {false, 0, text};
+    return {false, 0, text, Versandfehler::Sonstiger};
+}
+
+// SMTP's reply 535: the credentials were refused.
+constexpr long AnmeldungAbgelehnt = 535;
+
+Versandfehler FehlerVon(CURLcode rc, long antwort) {
+    switch (rc) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+        return Versandfehler::KeineVerbindung;
+    case CURLE_OPERATION_TIMEDOUT:
+        return Versandfehler::Zeitueberschreitung;
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+        return Versandfehler::Zertifikat;
+    case CURLE_LOGIN_DENIED:
+        return Versandfehler::Anmeldung;
+    default:
+        return antwort == AnmeldungAbgelehnt ? Versandfehler::Anmeldung : Versandfehler::Sonstiger;
+    }
 }
 
 } // namespace
@@ -139,8 +163,8 @@ Versandergebnis SmtpsSenden(const Mailkonto& konto, const Mailnachricht& nachric
     long antwort = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &antwort);
     if (rc == CURLE_OK)
-        return {true, static_cast<int>(antwort), {}};
+        return {true, static_cast<int>(antwort), {}, Versandfehler::Sonstiger};
     const QString text =
         fehlertext[0] != '\0' ? QString::fromUtf8(fehlertext) : QString::fromUtf8(curl_easy_strerror(rc));
-    return {false, static_cast<int>(antwort), text};
+    return {false, static_cast<int>(antwort), text, FehlerVon(rc, antwort)};
 }

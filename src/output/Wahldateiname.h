@@ -6,7 +6,8 @@ class Basisdaten;
 
 // The name the save dialog suggests for the choice file: "VORKAlite " + surname + "," + first
 // name + ".vkw" with the transliterated names. Whatever a name holds, the result is one plain file
-// name in the chosen folder.
+// name in the chosen folder, short enough for the file system: over-long names are cut, each keeping
+// its beginning and an «…».
 QString WahlDateiVorschlag(const Basisdaten& basis);
 // The same for the plan as a PDF: "Laufbahn " + surname + "," + first name + ".pdf".
 QString PdfDateiVorschlag(const Basisdaten& basis);

@@ -3,7 +3,7 @@
 #include "config/Daten.h"
 #include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
-#include "output/AtomaresSchreiben.h"
+#include "core/Dateigrund.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 
@@ -15,39 +15,46 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The student counts as saved only once the bytes are really on disk.
-bool Sichern(const QString& pfad, Schueler& schueler, const std::function<QByteArray()>& serialisieren) {
+Schreibergebnis Sichern(const QString& pfad, Schueler& schueler,
+                        const std::function<QByteArray()>& serialisieren) {
     const bool warGeaendert = schueler.istGeaendert;
+    Schreibergebnis ergebnis;
     try {
-        if (AtomarSchreiben(pfad, serialisieren())) {
-            schueler.istGeaendert = false;
-            return true;
-        }
-    } catch (const Schreibfehler&) {
+        ergebnis = AtomarSchreiben(pfad, serialisieren());
+    } catch (const Schreibfehler& e) {
+        ergebnis = {NichtGeschrieben(pfad, e.meldung())};
     }
-    schueler.istGeaendert = warGeaendert;
-    return false;
+    schueler.istGeaendert = ergebnis ? false : warGeaendert;
+    return ergebnis;
 }
 
 } // namespace
 
-Zwischenstand KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt) {
+Zwischenergebnis KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt) {
     if (BasisEinstellungen::MehrfachNutzung)
-        return Zwischenstand::GemeinsameNutzung;
-    if (Daten::DatenFolder.isEmpty() || !QFileInfo(Daten::DatenFolder).isFile())
-        return Zwischenstand::DateiFehlt;
-    const bool ok = Sichern(Daten::DatenFolder, schueler, [&] {
+        return {Zwischenstand::GemeinsameNutzung, {}};
+    if (Daten::DatenFolder.isEmpty())
+        return {Zwischenstand::DateiFehlt, {}};
+    if (!QFileInfo(Daten::DatenFolder).isFile())
+        return {Zwischenstand::DateiFehlt,
+                NichtGeschrieben(Daten::DatenFolder, u"Es gibt sie nicht mehr."_s)};
+    const Schreibergebnis e = Sichern(Daten::DatenFolder, schueler, [&] {
         return EinzelKonfigurationSchreiben(Daten::EMailAdresse, *Daten::APODaten,
                                             !schueler.Neu && sprachenBestaetigt, schueler);
     });
-    return ok ? Zwischenstand::Gesichert : Zwischenstand::Fehler;
+    return e ? Zwischenergebnis{Zwischenstand::Gesichert, {}}
+             : Zwischenergebnis{Zwischenstand::Fehler, e.fehler};
 }
 
-QString Meldung(Zwischenstand ergebnis) {
-    switch (ergebnis) {
+QString Meldung(const Zwischenergebnis& ergebnis) {
+    const auto mitGrund = [&](const QString& satz) {
+        return ergebnis.fehler.isEmpty() ? satz : satz + u"\n"_s + ergebnis.fehler;
+    };
+    switch (ergebnis.stand) {
     case Zwischenstand::DateiFehlt:
-        return u"Die Datei konnte nicht angelegt werden."_s;
+        return mitGrund(u"Die Datei konnte nicht angelegt werden."_s);
     case Zwischenstand::Fehler:
-        return u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!"_s;
+        return mitGrund(u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!"_s);
     case Zwischenstand::Gesichert:
     case Zwischenstand::GemeinsameNutzung:
         break;
@@ -55,6 +62,6 @@ QString Meldung(Zwischenstand ergebnis) {
     return {};
 }
 
-bool WahlDateiSichern(const QString& pfad, Schueler& schueler, bool sprachenBestaetigt) {
+Schreibergebnis WahlDateiSichern(const QString& pfad, Schueler& schueler, bool sprachenBestaetigt) {
     return Sichern(pfad, schueler, [&] { return WahlDateiSchreiben(schueler, sprachenBestaetigt); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AtomaresSchreiben.h"
+
 #include <QString>
 
 class Schueler;
@@ -12,13 +14,18 @@ enum class Zwischenstand {
     Fehler,            // it could not be written; the old file is untouched
 };
 
+struct Zwischenergebnis {
+    Zwischenstand stand;
+    QString fehler; // which file and why, when it was not written
+};
+
 // Rewrites the configuration that was opened at start-up (Daten::DatenFolder) as a single-student
 // configuration of this student, so the next start opens their own state. A new student never
 // carries a language confirmation. Clears the student's change flag only when the file is written.
-Zwischenstand KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt);
+Zwischenergebnis KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt);
 // What the student is told; empty when there is nothing to say.
-QString Meldung(Zwischenstand ergebnis);
+QString Meldung(const Zwischenergebnis& ergebnis);
 
 // Writes the choice file, replacing whatever is at the path only once the new file is complete.
 // Clears the student's change flag only when the file is written.
-bool WahlDateiSichern(const QString& pfad, Schueler& schueler, bool sprachenBestaetigt);
+Schreibergebnis WahlDateiSichern(const QString& pfad, Schueler& schueler, bool sprachenBestaetigt);

@@ -1,6 +1,7 @@
 #include "session/Abgabe.h"
 
 #include "config/Daten.h"
+#include "core/Eingabedatei.h"
 #include "output/DruckerModul.h"
 #include "output/LaufbahnPdf.h"
 #include "output/Laufbahndruck.h"
@@ -16,7 +17,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -39,8 +39,8 @@ void Abgabe::Speichern() {
     const QString datei = zFragen.WahlDateiWaehlen(WahlDateiVorschlag(zSitzung.DerSchueler().Basis));
     if (datei.isEmpty())
         zFragen.Mitteilen(u"Die Wahldatei wurde nicht gespeichert."_s);
-    else if (!zSitzung.WahlDateiSichern(datei))
-        zFragen.Mitteilen(u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s);
+    else if (const Schreibergebnis e = zSitzung.WahlDateiSichern(datei); !e)
+        zFragen.Mitteilen(u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!\n"_s + e.fehler);
 }
 
 void Abgabe::Versenden() {
@@ -54,8 +54,8 @@ void Abgabe::Versenden() {
         return;
     }
     // The new file replaces an existing one only once it is complete, so it is not deleted first.
-    if (!zSitzung.WahlDateiSichern(datei)) {
-        zFragen.Mitteilen(u"Fehler beim Erzeugen der Datei!"_s);
+    if (const Schreibergebnis e = zSitzung.WahlDateiSichern(datei); !e) {
+        zFragen.Mitteilen(u"Fehler beim Erzeugen der Datei!\n"_s + e.fehler);
         return;
     }
     Senden(datei);
@@ -68,13 +68,14 @@ void Abgabe::Senden(const QString& datei) {
         zFragen.Mitteilen(MailNichtEingerichtet());
         return;
     }
-    QFile anhang(datei);
-    if (!anhang.open(QIODevice::ReadOnly)) {
+    // Read like any file from outside: the name could have become a FIFO since it was written.
+    Eingabedatei anhang = EingabedateiLesen(datei);
+    if (anhang.problem != Eingabedatei::Problem::Keins) {
         zFragen.Mitteilen(Meldung(Versandergebnis{}));
         return;
     }
     zVersand.Senden(*konto, LaufbahnMail(zSitzung.DerSchueler().Basis, Daten::EMailAdresse,
-                                         QFileInfo(datei).fileName(), anhang.readAll()));
+                                         QFileInfo(datei).fileName(), std::move(anhang.inhalt)));
 }
 
 void Abgabe::Versandt(const Versandergebnis& ergebnis) {
@@ -98,9 +99,10 @@ void Abgabe::PdfSpeichern() {
     // Cancelled, as with printing: nothing to say.
     if (datei.isEmpty())
         return;
-    if (!LaufbahnPdfSchreiben(datei, zSitzung.DerSchueler(),
-                              DruckerModul::WasserzeichenText(QDate::currentDate())))
-        zFragen.Mitteilen(u"Die PDF-Datei konnte nicht gespeichert werden."_s);
+    if (const Schreibergebnis e = LaufbahnPdfSchreiben(datei, zSitzung.DerSchueler(),
+                                                       DruckerModul::WasserzeichenText(QDate::currentDate()));
+        !e)
+        zFragen.Mitteilen(u"Die PDF-Datei konnte nicht gespeichert werden.\n"_s + e.fehler);
 }
 
 void Abgabe::MailprogrammOeffnen() {

@@ -1,5 +1,6 @@
 #include "session/Bearbeitungen.h"
 
+#include "core/Hilfsmittel.h"
 #include "core/Menge.h"
 #include "marking/Markierungsnamen.h"
 #include "regulation/APODatei.h"
@@ -207,17 +208,19 @@ Bearbeitung VorschlagAnnehmen(const Vorschlag& vorschlag) {
             }};
 }
 
-// A name alone does not count as a change worth asking about when the program ends.
+// A name alone does not count as a change worth asking about when the program ends. A pasted name
+// may hold a tab or an escape, which no file of ours may carry: it is kept as one plain line.
 Bearbeitung Name(const QString& name) {
-    return {u"Name geändert"_s, Bearbeitung::Name, [=](const Wahl& w) {
-                w.schueler.Basis.Name = name;
+    return {u"Name geändert"_s, Bearbeitung::Name, [zeile = Hilfsmittel::Einzeilig(name)](const Wahl& w) {
+                w.schueler.Basis.Name = zeile;
                 return QString();
             }};
 }
 
 Bearbeitung Vorname(const QString& vorname) {
-    return {u"Vorname geändert"_s, Bearbeitung::Vorname, [=](const Wahl& w) {
-                w.schueler.Basis.Vorname = vorname;
+    return {u"Vorname geändert"_s, Bearbeitung::Vorname,
+            [zeile = Hilfsmittel::Einzeilig(vorname)](const Wahl& w) {
+                w.schueler.Basis.Vorname = zeile;
                 return QString();
             }};
 }

@@ -199,11 +199,11 @@ void Wahlsitzung::Wiederholen() {
         zVerlauf->redo();
 }
 
-Zwischenstand Wahlsitzung::KonfigurationSichern() {
+Zwischenergebnis Wahlsitzung::KonfigurationSichern() {
     return ::KonfigurationSichern(zSchueler, zSprachenBestaetigt);
 }
 
-bool Wahlsitzung::WahlDateiSichern(const QString& pfad) {
+Schreibergebnis Wahlsitzung::WahlDateiSichern(const QString& pfad) {
     return ::WahlDateiSichern(pfad, zSchueler, zSprachenBestaetigt);
 }
 

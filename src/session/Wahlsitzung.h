@@ -91,8 +91,8 @@ public:
     void Wiederholen();
 
     // Saving leaves the history as it is: a saved edit can still be taken back.
-    Zwischenstand KonfigurationSichern();
-    bool WahlDateiSichern(const QString& pfad);
+    Zwischenergebnis KonfigurationSichern();
+    Schreibergebnis WahlDateiSichern(const QString& pfad);
 
 signals:
     // After every edit, undo and redo that changed the choice.

@@ -28,8 +28,8 @@ Basisdaten::Basisdaten(const Basisdaten& andere)
 
 Basisdaten::Basisdaten(BinaryReader& in, int halbjahrMax) {
     APOVersion = in.readInt16();
-    Name = Hilfsmittel::DeChiffre(in.readPString());
-    Vorname = Hilfsmittel::DeChiffre(in.readPString());
+    Name = in.readScrambledPString();
+    Vorname = in.readScrambledPString();
     Sprachen = std::make_unique<Fremdsprachen>(in, halbjahrMax);
     SprachenAlt = Sprachen->Clone();
 }

@@ -131,8 +131,6 @@ TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
              k.derSchueler->Laufbahn.FachdatenAnfuegen(k.derSchueler->Laufbahn.NeuesFach(u"INF"_s));
          },
          u"steht in der Laufbahn das Fach „INF“, das der Fachkatalog nicht kennt."_s},
-        {"a line break in the address", [](Konfiguration& k) { k.EMailAdresse = u"a@b.de\n"_s; },
-         u"Bei Byte 3 enthält die Mailadresse der Beratung ein Steuerzeichen"_s},
     };
     EXPECT_EQ(lesefehler(KonfigurationSchreiben(fixture::einzel())), u"(angenommen)"_s);
     for (const Fall& f : faelle) {
@@ -142,6 +140,66 @@ TEST(Grenzen, TheLoaderRefusesWhatNoRealFileHolds) {
         EXPECT_TRUE(meldung.startsWith(u"Bei Byte "_s) && meldung.contains(f.meldung))
             << f.name << ": " << meldung.toStdString();
     }
+}
+
+// What the program shows, prints, names files after or writes into a CSV cell comes from these
+// texts: one that holds a terminal's command or bytes that are no characters is refused at its byte,
+// whatever it is. A message keeps its line breaks and tabs.
+TEST(Grenzen, TexteMitSteuerzeichenWerdenAbgelehnt) {
+    const std::vector<Fall> faelle{
+        {"a line break in the address", [](Konfiguration& k) { k.EMailAdresse = u"a@b.de\n"_s; }, u"3 "_s},
+        {"an escape in a student's name",
+         [](Konfiguration& k) { k.derSchueler->Basis.Name = u"M\x1B[2Jüller"_s; },
+         {}},
+        {"NUL in a first name",
+         [](Konfiguration& k) { k.derSchueler->Basis.Vorname = QString(1, QChar(0)); },
+         {}},
+        {"a bell in a subject's name",
+         [](Konfiguration& k) {
+             k.APODaten->FachAnfuegen(std::make_unique<Fach>(u"Kunst\a"_s, u"KU"_s, 0, 3));
+         },
+         {}},
+        {"a tab in a set",
+         [](Konfiguration& k) {
+             auto h = std::make_unique<Halbjahr>(u"D,\tM"_s);
+             h->ID = 9;
+             k.APODaten->HalbjahrAnfuegen(std::move(h));
+         },
+         {}},
+        {"a carriage return in a message",
+         [](Konfiguration& k) {
+             version(k).PrueflistenZeigen(1)->PruefungEintragen(
+                 std::make_shared<Pruefung>(0, u"1<2"_s, u"Zeile\r\nZeile"_s));
+         },
+         {}},
+        {"a C1 control character in a message",
+         [](Konfiguration& k) {
+             version(k).PrueflistenZeigen(1)->PruefungEintragen(
+                 std::make_shared<Pruefung>(0, u"1<2"_s, u"\u009B2J"_s));
+         },
+         {}},
+    };
+    for (const Fall& f : faelle) {
+        Konfiguration k = fixture::einzel();
+        f.aendern(k);
+        const QString meldung = lesefehler(KonfigurationSchreiben(k));
+        EXPECT_TRUE(
+            meldung.startsWith(u"Bei Byte "_s + f.meldung) &&
+            meldung.endsWith(u"steht ein Text mit einem Steuerzeichen (etwa einem Zeilenumbruch, einem "
+                             u"Escape- oder NUL-Zeichen)."_s))
+            << f.name << ": " << meldung.toStdString();
+    }
+
+    Konfiguration k = fixture::einzel();
+    version(k).PrueflistenZeigen(1)->PruefungEintragen(
+        std::make_shared<Pruefung>(0, u"1<2"_s, u"Erste Zeile\n\tzweite Zeile"_s));
+    EXPECT_EQ(lesefehler(KonfigurationSchreiben(k)), u"(angenommen)"_s);
+
+    // Latin-1 where UTF-8 belongs: no text turns silently into replacement characters.
+    const QByteArray bytes = KonfigurationSchreiben(fixture::einzel());
+    ASSERT_TRUE(bytes.contains("Deutsch"));
+    EXPECT_TRUE(lesefehler(QByteArray(bytes).replace("Deutsch", "D\xFCtsch!"))
+                    .endsWith(u"steht ein Text, der kein gültiges UTF-8 ist."_s));
 }
 
 // A junk text would make one grid per character; an element holds a few grids at most.

@@ -3,7 +3,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 using Problem = Eingabedatei::Problem;
@@ -53,4 +56,21 @@ TEST(Eingabedatei, DateiOhneGroessenangabeKommtGanz) {
     ASSERT_EQ(e.problem, Problem::Keins);
     EXPECT_TRUE(e.inhalt.startsWith("Name:"));
     EXPECT_TRUE(e.inhalt.contains("\nPid:"));
+}
+
+// The name may have become a FIFO since anyone looked at it: opening does not wait for a writer, and
+// what was opened is refused.
+TEST(Eingabedatei, EineFifoLaesstNichtAufSichWarten) {
+    QTemporaryDir ordner;
+    const QString pipe = ordner.filePath(u"wahl.vkw"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    auto lesen = std::async(std::launch::async, [&] { return EingabedateiLesen(pipe); });
+    if (lesen.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        QFile schreiber(pipe); // lets the blocked reader end, so the test can
+        schreiber.open(QIODevice::WriteOnly);
+        FAIL() << "reading a FIFO waited for a writer";
+    }
+    const Eingabedatei e = lesen.get();
+    EXPECT_EQ(e.problem, Problem::KeineDatei);
+    EXPECT_EQ(e.fehler(), u"Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät."_s);
 }

@@ -132,12 +132,21 @@ TEST(MailtoLink, BetreffUndAdresseSindProzentKodiert) {
     EXPECT_EQ(felder.queryItemValue(u"subject"_s, QUrl::FullyDecoded), boese);
 }
 
+// Each kind of failure has its own words; only where trying again can help is the student asked to.
 TEST(Mailversand, Meldungen) {
-    EXPECT_EQ(Meldung(Versandergebnis{true, 250, {}}), u"Die Mail wurde erfolgreich versandt!"_s);
-    for (const Versandergebnis& fehler :
-         {Versandergebnis{false, 535, u"Login denied"_s}, Versandergebnis{false, 0, u"Couldn't connect"_s}})
-        EXPECT_EQ(Meldung(fehler),
-                  u"Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!"_s);
+    EXPECT_EQ(Meldung(Versandergebnis{true, 250, {}, Versandfehler::Sonstiger}),
+              u"Die Mail wurde erfolgreich versandt!"_s);
+    QStringList texte;
+    for (const Versandfehler f :
+         {Versandfehler::Sonstiger, Versandfehler::KeineVerbindung, Versandfehler::Zeitueberschreitung,
+          Versandfehler::Zertifikat, Versandfehler::Anmeldung}) {
+        const QString text = Meldung(Versandergebnis{false, 0, {}, f});
+        EXPECT_TRUE(text.startsWith(u"Beim Versenden der Nachricht ist ein Fehler aufgetreten!\n"_s));
+        const bool nochmal = f != Versandfehler::Zertifikat && f != Versandfehler::Anmeldung;
+        EXPECT_EQ(text.endsWith(u"Versuche es erneut!"_s), nochmal) << text.toStdString();
+        EXPECT_FALSE(texte.contains(text));
+        texte << text;
+    }
     EXPECT_TRUE(MailNichtEingerichtet().contains(u"nicht eingerichtet"_s));
 }
 

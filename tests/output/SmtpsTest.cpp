@@ -147,7 +147,8 @@ TEST_F(Smtps, EinAbgewiesenesLoginGibtDieWarnung) {
     const Versandergebnis e = Senden(konto, LaufbahnMail(Basisdaten(1), Beratung, u"a.vkw"_s, "A"));
     EXPECT_FALSE(e.versandt);
     EXPECT_EQ(e.code, 535);
-    EXPECT_EQ(Meldung(e), u"Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!"_s);
+    EXPECT_EQ(e.fehler, Versandfehler::Anmeldung);
+    EXPECT_TRUE(Meldung(e).contains(u"die Anmeldung abgelehnt"_s)) << Meldung(e).toStdString();
     EXPECT_FALSE(e.text.contains(u"falsch"_s));
     EXPECT_TRUE(Empfangen().isEmpty());
 }
@@ -163,6 +164,7 @@ TEST_F(Smtps, ZertifikatUndHostnameWerdenGeprueft) {
         const Versandergebnis e = Senden(konto, LaufbahnMail(Basisdaten(1), Beratung, u"a.vkw"_s, "A"));
         EXPECT_FALSE(e.versandt) << konto.server.toStdString();
         EXPECT_FALSE(e.text.isEmpty());
+        EXPECT_EQ(e.fehler, Versandfehler::Zertifikat) << e.text.toStdString();
     }
     EXPECT_TRUE(Empfangen().isEmpty());
 }
@@ -174,7 +176,7 @@ TEST_F(Smtps, EinServerDerNichtLaeuftGibtSofortDieWarnung) {
     const Versandergebnis e = Senden(Konto(), LaufbahnMail(Basisdaten(1), Beratung, u"a.vkw"_s, "A"));
     EXPECT_FALSE(e.versandt);
     EXPECT_EQ(e.code, 0);
-    EXPECT_EQ(Meldung(e), u"Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!"_s);
+    EXPECT_EQ(e.fehler, Versandfehler::KeineVerbindung) << e.text.toStdString();
     EXPECT_LT(uhr.elapsed(), 10000);
 }
 

@@ -78,7 +78,7 @@ TEST_F(Sicherung, ZwischenspeichernSchreibtEineEinzelkonfigurationDieWiederLaedt
     s.Laufbahn.FachdatenAnfuegen(s.Laufbahn.NeuesFach(u"SP"_s));
     s.Geaendert();
 
-    ASSERT_EQ(KonfigurationSichern(s, false), Zwischenstand::Gesichert);
+    ASSERT_EQ(KonfigurationSichern(s, false).stand, Zwischenstand::Gesichert);
     EXPECT_FALSE(s.istGeaendert);
 
     const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
@@ -98,7 +98,7 @@ TEST_F(Sicherung, EineListeOhneGemeinsameNutzungWirdZurKonfigurationDesSchuelers
     Oeffnen(liste);
     Schueler& s = *Daten::dieSchuelerliste->Zeigen(1);
 
-    ASSERT_EQ(KonfigurationSichern(s, true), Zwischenstand::Gesichert);
+    ASSERT_EQ(KonfigurationSichern(s, true).stand, Zwischenstand::Gesichert);
 
     const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
     EXPECT_FALSE(k.mitListe);
@@ -113,8 +113,9 @@ TEST_F(Sicherung, InGemeinsamerNutzungBleibtDieKonfigurationUnberuehrt) {
     s.Geaendert();
     const QByteArray vorher = Lesen(konfiguration);
 
-    EXPECT_EQ(KonfigurationSichern(s, true), Zwischenstand::GemeinsameNutzung);
-    EXPECT_TRUE(Meldung(Zwischenstand::GemeinsameNutzung).isEmpty());
+    const Zwischenergebnis e = KonfigurationSichern(s, true);
+    EXPECT_EQ(e.stand, Zwischenstand::GemeinsameNutzung);
+    EXPECT_TRUE(Meldung(e).isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
     EXPECT_TRUE(s.istGeaendert);
 
@@ -127,13 +128,15 @@ TEST_F(Sicherung, EineVerschwundeneKonfigurationWirdNichtNeuAngelegt) {
     Oeffnen(fixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
 
-    EXPECT_EQ(KonfigurationSichern(*Daten::derSchueler, true), Zwischenstand::DateiFehlt);
-    EXPECT_EQ(Meldung(Zwischenstand::DateiFehlt), u"Die Datei konnte nicht angelegt werden."_s);
+    const Zwischenergebnis e = KonfigurationSichern(*Daten::derSchueler, true);
+    EXPECT_EQ(e.stand, Zwischenstand::DateiFehlt);
+    EXPECT_EQ(Meldung(e), u"Die Datei konnte nicht angelegt werden.\nDie Datei %1 kann nicht geschrieben "
+                          u"werden: Es gibt sie nicht mehr."_s.arg(konfiguration));
     EXPECT_FALSE(QFileInfo::exists(konfiguration));
 }
 
 // Both files: a write that stops half-way leaves the old file byte for byte, leaves no temporary
-// file behind and keeps the student's unsaved state.
+// file behind, keeps the student's unsaved state and tells which file failed and why.
 TEST_F(Sicherung, EinAbgebrochenesSchreibenLaesstDieAlteDateiHeil) {
     Oeffnen(fixture::einzel());
     Schueler& s = *Daten::derSchueler;
@@ -143,17 +146,23 @@ TEST_F(Sicherung, EinAbgebrochenesSchreibenLaesstDieAlteDateiHeil) {
     s.Geaendert();
     {
         const Dateigrenze grenze(16);
-        EXPECT_EQ(KonfigurationSichern(s, true), Zwischenstand::Fehler);
-        EXPECT_FALSE(WahlDateiSichern(wahl, s, true));
+        const Zwischenergebnis k = KonfigurationSichern(s, true);
+        EXPECT_EQ(k.stand, Zwischenstand::Fehler);
+        EXPECT_EQ(Meldung(k),
+                  u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!\nDie Datei %1 kann nicht "
+                  u"geschrieben werden: Die Datei ist zu groß für den Datenträger."_s.arg(konfiguration));
+        EXPECT_EQ(
+            WahlDateiSichern(wahl, s, true).fehler,
+            u"Die Datei %1 kann nicht geschrieben werden: Die Datei ist zu groß für den Datenträger."_s.arg(
+                wahl));
     }
-    EXPECT_EQ(Meldung(Zwischenstand::Fehler), u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!"_s);
     EXPECT_EQ(Lesen(konfiguration), alteKonfiguration);
     EXPECT_EQ(Lesen(wahl), QByteArray("alte Wahl"));
     EXPECT_TRUE(s.istGeaendert);
-    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     // Without the limit the same calls succeed.
-    EXPECT_EQ(KonfigurationSichern(s, true), Zwischenstand::Gesichert);
+    EXPECT_EQ(KonfigurationSichern(s, true).stand, Zwischenstand::Gesichert);
     EXPECT_TRUE(WahlDateiSichern(wahl, s, true));
     EXPECT_EQ(WahlDateiLesen(Lesen(wahl), *Daten::APODaten).derSchueler->GUID, s.GUID);
 }
@@ -162,7 +171,9 @@ TEST_F(Sicherung, EineWahldateiInEinemFehlendenOrdnerScheitert) {
     Oeffnen(fixture::einzel());
     Schueler& s = *Daten::derSchueler;
     s.Geaendert();
-    EXPECT_FALSE(WahlDateiSichern(ordner.filePath(u"fehlt/wahl.vkw"_s), s, true));
+    EXPECT_EQ(WahlDateiSichern(ordner.filePath(u"fehlt/wahl.vkw"_s), s, true).fehler,
+              u"Die Datei %1 kann nicht geschrieben werden: Den Ordner %2 gibt es nicht."_s.arg(
+                  ordner.filePath(u"fehlt/wahl.vkw"_s), ordner.filePath(u"fehlt"_s)));
     EXPECT_TRUE(s.istGeaendert);
 }
 
@@ -223,6 +234,35 @@ TEST(Wahldateiname, DerVorschlagIstImmerEinSchlichterDateiname) {
         EXPECT_EQ(vorschlag, f.erwartet);
         EXPECT_EQ(QFileInfo(ordner.filePath(vorschlag)).absolutePath(), ordner.absolutePath())
             << vorschlag.toStdString();
+    }
+}
+
+// Names of 141 characters (build accepts them) made a suggestion of 297 bytes, which no file system
+// takes. The suggestion is cut to fit, each name keeping its beginning; the file can then be made.
+TEST(Wahldateiname, LangeNamenWerdenGekuerztBisDieDateiPasst) {
+    struct Fall {
+        QString name, vorname, anfang, ende;
+    };
+    const Fall faelle[] = {
+        {u"Müller-"_s.repeated(20) + u"X"_s, u"Jörg-"_s.repeated(28) + u"J"_s,
+         u"VORKAlite Mueller-Mueller-"_s, u"….vkw"_s},
+        {u"Kurz"_s, u"😀"_s.repeated(100), u"VORKAlite Kurz,😀😀"_s, u"😀….vkw"_s},
+        {u"Ä"_s.repeated(200), u"Bo"_s, u"VORKAlite AeAe"_s, u"…,Bo.vkw"_s},
+        {u"e\u0301"_s.repeated(150), u"Anna"_s, u"VORKAlite e\u0301"_s, u"e\u0301…,Anna.vkw"_s},
+    };
+    QTemporaryDir ordner;
+    for (const Fall& f : faelle) {
+        Basisdaten basis(1);
+        basis.Name = f.name;
+        basis.Vorname = f.vorname;
+        const QString wahl = WahlDateiVorschlag(basis);
+        SCOPED_TRACE(wahl.toStdString());
+        EXPECT_TRUE(wahl.startsWith(f.anfang) && wahl.endsWith(f.ende));
+        for (const QString& vorschlag : {wahl, PdfDateiVorschlag(basis)}) {
+            EXPECT_LE(vorschlag.toUtf8().size(), 255);
+            EXPECT_GT(vorschlag.toUtf8().size(), 245) << "no more is cut than needed";
+            EXPECT_TRUE(AtomarSchreiben(ordner.filePath(vorschlag), "x"));
+        }
     }
 }
 

@@ -218,6 +218,15 @@ TEST_F(Sitzung, DieTastenEinesNamensSindEinSchrittUndZurueckgetipptKeiner) {
     EXPECT_EQ(verlauf().count(), 0);
 }
 
+// A pasted name may hold tabs, line breaks and a terminal's escapes; the choice keeps one plain line,
+// since no file may carry them.
+TEST_F(Sitzung, EinEingefuegterNameWirdEineSchlichteZeile) {
+    sitzung->NameSetzen(u"Mül\tler\r\n\x1B[2J"_s);
+    sitzung->VornameSetzen(u"\u009BAnna\a"_s);
+    EXPECT_EQ(schueler().Basis.Name, u"Mül ler  [2J"_s);
+    EXPECT_EQ(schueler().Basis.Vorname, u"Anna"_s);
+}
+
 // The refused half-year changes nothing: no step, but the student is told and the panels are
 // worked out again, as after every click.
 TEST_F(Sitzung, EinAbgelehnterKlickIstKeinSchrittWirdAberGesagtUndGeprueft) {
@@ -320,7 +329,7 @@ TEST_F(Sitzung, EineSammlungWirdEinSchrittOderGarNichts) {
 TEST_F(Sitzung, SpeichernLaesstDenVerlaufStehen) {
     sitzung->KursKlicken(u"D"_s, 1, false);
     ASSERT_TRUE(sitzung->Ungesichert());
-    EXPECT_EQ(sitzung->KonfigurationSichern(), Zwischenstand::Gesichert);
+    EXPECT_EQ(sitzung->KonfigurationSichern().stand, Zwischenstand::Gesichert);
     EXPECT_TRUE(sitzung->WahlDateiSichern(ordner.filePath(u"wahl.vkw"_s)));
     EXPECT_FALSE(sitzung->Ungesichert());
     ASSERT_TRUE(verlauf().canUndo());

@@ -28,16 +28,17 @@ Konfiguration listeMitEigenenGuids() {
 }
 
 // Texts that TOML must escape, and sets that only stay as they are when written element by element.
+// (Control characters other than a message's line breaks and tabs no file may hold.)
 Konfiguration sonderzeichen() {
     Konfiguration k = fixture::einzel();
     APOGost& apo = *k.APODaten->APOZeigen(0);
     Pruefung& p = *apo.PrueflistenZeigen(0)->PruefungZeigen(0);
     p.Pruefbedingung = u"INTERN 'zitiert' \\ ende"_s;
-    p.Fehlermeldung = u"Zeile 1\nZeile 2\t\"Anführung\" \\ Backslash \u0001 ✓ 𝄞"_s;
+    p.Fehlermeldung = u"Zeile 1\nZeile 2\t\"Anführung\" \\ Backslash ✓ 𝄞"_s;
     apo.MarkierungZeigen(0)->Folge = Menge(u",05,-0,,+3,x,"_s);
     apo.MarkierungZeigen(0)->Blockade = Menge(u",,"_s);
     k.derSchueler->Basis.Name = u"O'Neill \"Jo\""_s;
-    k.derSchueler->Laufbahn.FachdatenZeigen(0)->KursZeigen(1)->ZusatzInfo = u"a\rb"_s;
+    k.derSchueler->Laufbahn.FachdatenZeigen(0)->KursZeigen(1)->ZusatzInfo = u"a'b\"c\\"_s;
     return k;
 }
 

@@ -35,6 +35,8 @@ TEST(Deutsch, HilfeUndAufruffehlerDerKommandozeile) {
         {{u"mark"_s, u"--liste"_s, u"1"_s, u"--budget"_s, u"0"_s, u"x.vkw"_s},
          u"vorka-tool: --budget: „0“ ist keine ganze Zahl ab 1."_s},
         {{u"check"_s, u"x.vkl"_s, u"--config"_s}, u"vorka-tool: Nach --config fehlt der Wert."_s},
+        {{u"build"_s, u"q.toml"_s, u"-o"_s, u"a.vkl"_s, u"-o"_s, u"b.vkl"_s},
+         u"vorka-tool: --output nimmt nur einen Wert, nicht 2."_s},
         {{u"kurse"_s, u"--config"_s, u"x.vkl"_s, u"--kursgroesse"_s, u"0"_s, u"y.vkw"_s},
          u"vorka-tool: --kursgroesse: „0“ liegt nicht zwischen 1 und 999."_s},
     };

@@ -7,6 +7,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +53,25 @@ protected:
         return werkzeug::startenEng(QStringList{u"build"_s, quelle} + weitere +
                                     QStringList{u"-o"_s, ordner.filePath(u"neu.vkl"_s)});
     }
+
+    // The path of a name in the folder, as bytes that need not be UTF-8.
+    QByteArray rohPfad(const QByteArray& name) const { return QFile::encodeName(ordner.path()) + '/' + name; }
+
+    void rohDatei(const QByteArray& name, const QByteArray& inhalt) {
+        const QByteArray pfad = rohPfad(name);
+        const int fd = ::open(pfad.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        EXPECT_EQ(::write(fd, inhalt.constData(), static_cast<size_t>(inhalt.size())), inhalt.size());
+        ::close(fd);
+    }
+
+    bool gibtEs(const QByteArray& name) const {
+        struct stat info {};
+        return ::lstat(rohPfad(name).constData(), &info) == 0;
+    }
+
+    // The folder is read as somebody else in some cases (startenEngOhneRechte).
+    void fuerAlleLesbar() { ASSERT_EQ(::chmod(QFile::encodeName(ordner.path()).constData(), 0755), 0); }
 
     static int zeileVon(const QByteArray& text, const QByteArray& stelle) {
         return static_cast<int>(text.left(text.indexOf(stelle)).count('\n')) + 1;
@@ -234,4 +255,162 @@ TEST_F(FeindlicheEingaben, ASmallStackIsEnough) {
         bauen(datei(u"arrays.toml"_s, "x = " + QByteArray(300, '[') + QByteArray(300, ']') + "\n"));
     EXPECT_EQ(toml.status, 2);
     EXPECT_TRUE(toml.fehler.contains(u"kein gültiges TOML"_s)) << toml.fehler.toStdString();
+}
+
+// One hostile input a row: what a stranger hands the tool, and the short message it ends with (status
+// 2, never a signal under the small stack and the memory limit). After each run nothing may have
+// been written where it says.
+TEST_F(FeindlicheEingaben, JedeFeindlicheEingabeEndetMitIhrerMeldung) {
+    struct Fall {
+        const char* was;
+        std::function<QStringList()> aufruf;
+        QString meldung;
+        bool ohneRechte = false;
+    };
+    const QString katalog = werkzeug::daten(u"katalog.toml"_s);
+    const QString liste = datei(u"liste.vkl"_s, KonfigurationSchreiben(fixture::liste(2)));
+    const auto tief = [](const QByteArray& teil, int mal) { return QByteArray("a" + teil.repeated(mal)); };
+    const std::vector<Fall> faelle{
+        {"a key of 20,000 dotted parts",
+         [&] {
+             return QStringList{u"build"_s, datei(u"schluessel.toml"_s, tief(".a", 20000) + " = 1\n")};
+         },
+         u"schluessel.toml:1:"_s},
+        {"a table header of 6,000 parts",
+         [&] {
+             return QStringList{u"build"_s, datei(u"kopf.toml"_s, "[" + tief(".a", 6000) + "]\n")};
+         },
+         u"kopf.toml:1:"_s},
+        {"dotted keys in nested inline tables",
+         [&] {
+             return QStringList{u"build"_s,
+                                datei(u"zeilen.toml"_s, "x = " + QByteArray("{a.a.a = ").repeated(100) + "1" +
+                                                            QByteArray(100, '}') + "\n")};
+         },
+         u"zeilen.toml:1:"_s},
+        {"a deep key in the student list",
+         [&] {
+             return QStringList{u"build"_s, katalog, u"--students"_s,
+                                datei(u"schuelerliste.toml"_s, "[[Schueler]]\n" + tief(".a", 20000) + " = 1\n")};
+         },
+         u"schuelerliste.toml:2:"_s},
+        {"the student list, a dangling link to the source about to be written",
+         [&] {
+             EXPECT_EQ(::symlink("quelle.toml", rohPfad("schueler.toml").constData()), 0);
+             return QStringList{u"decompile"_s,
+                                liste,
+                                u"-o"_s,
+                                ordner.filePath(u"quelle.toml"_s),
+                                u"--students-out"_s,
+                                ordner.filePath(u"schueler.toml"_s)};
+         },
+         u"-o und --students-out nennen dieselbe Datei"_s},
+        {"a year-group folder that may not be read",
+         [&] {
+             EXPECT_TRUE(QDir(ordner.path()).mkpath(u"gesperrt"_s));
+             EXPECT_EQ(::chmod(QFile::encodeName(ordner.filePath(u"gesperrt"_s)).constData(), 0), 0);
+             return QStringList{u"kurse"_s, u"--config"_s, konfig, ordner.filePath(u"gesperrt"_s)};
+         },
+         u"Der Ordner kann nicht durchsucht werden: Die Leseberechtigung fehlt."_s, true},
+    };
+    fuerAlleLesbar();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        QStringList aufruf = f.aufruf();
+        if (aufruf.front() == u"build"_s)
+            aufruf << u"-o"_s << ordner.filePath(u"neu.vkl"_s);
+        const Lauf l = f.ohneRechte ? werkzeug::startenEngOhneRechte(aufruf) : werkzeug::startenEng(aufruf);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_TRUE(l.fehler.contains(f.meldung)) << l.fehler.left(2000).toStdString();
+        EXPECT_LE(l.fehler.count(u'\n'), 3) << l.fehler.left(2000).toStdString();
+        EXPECT_FALSE(QFile::exists(ordner.filePath(u"neu.vkl"_s)));
+        EXPECT_FALSE(QFile::exists(ordner.filePath(u"quelle.toml"_s)));
+    }
+}
+
+// A Latin-1 name from a Windows share or a zip: found in a folder, read when named, written under
+// exactly its bytes, and shown with the byte that is not UTF-8 as «\xE4». A folder beside it that
+// may not be read is named, not skipped.
+TEST_F(FeindlicheEingaben, NamenDieKeinUtf8SindBleibenIhreBytes) {
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(u"jahrgang/gesperrt"_s));
+    ASSERT_EQ(::chmod(QFile::encodeName(ordner.filePath(u"jahrgang/gesperrt"_s)).constData(), 0), 0);
+    rohDatei("jahrgang/B\xE4"
+             "cker.vkw",
+             WahlDateiSchreiben(*klein.derSchueler, true));
+    rohDatei("K\xE4"
+             "putt.vkw",
+             "kaputt");
+    fuerAlleLesbar();
+
+    const Lauf c =
+        werkzeug::startenEngOhneRechte({u"collect"_s, u"--config"_s, konfig, ordner.filePath(u"jahrgang"_s)});
+    ASSERT_EQ(c.status, 0) << c.fehler.toStdString();
+    const QString tabelle = QString::fromUtf8(c.ausgabe);
+    EXPECT_TRUE(tabelle.contains(u"\nMüßig;"_s)) << tabelle.toStdString();
+    EXPECT_TRUE(tabelle.contains(u"/jahrgang/B\\xE4cker.vkw;"_s)) << tabelle.toStdString();
+    EXPECT_TRUE(
+        tabelle.contains(u"/jahrgang/gesperrt;Der Ordner kann nicht durchsucht werden: Die Leseberechtigung "
+                         u"fehlt."_s))
+        << tabelle.toStdString();
+
+    // Named on the command line, as a shell passes the bytes on.
+    const auto roh = [&](const QString& skript) {
+        return werkzeug::ausfuehren(
+            u"/bin/sh"_s, {u"-c"_s, skript, QString::fromUtf8(VORKA_TOOL_PATH), konfig, ordner.path()});
+    };
+    const Lauf gelesen = roh(u"\"$0\" dump --config \"$1\" \"$2/jahrgang/$(printf 'B\\344cker.vkw')\""_s);
+    EXPECT_EQ(gelesen.status, 0) << gelesen.fehler.toStdString();
+    const Lauf kaputt = roh(u"\"$0\" dump --config \"$1\" \"$2/$(printf 'K\\344putt.vkw')\""_s);
+    EXPECT_EQ(kaputt.status, 2);
+    EXPECT_TRUE(kaputt.fehler.startsWith(
+        u"vorka-tool: Die Wahldatei %1/K\\xE4putt.vkw kann nicht gelesen werden: "_s.arg(ordner.path())))
+        << kaputt.fehler.toStdString();
+    const Lauf geschrieben =
+        roh(u"\"$0\" collect --config \"$1\" -o \"$2/$(printf '\\334bersicht.csv')\" \"$2/jahrgang\""_s);
+    EXPECT_EQ(geschrieben.status, 0) << geschrieben.fehler.toStdString();
+    EXPECT_TRUE(gibtEs("\xDC"
+                       "bersicht.csv"));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(u"\uFFFDbersicht.csv"_s)));
+    for (const QByteArray& name : {QByteArray("jahrgang/B\xE4"
+                                              "cker.vkw"),
+                                   QByteArray("K\xE4"
+                                              "putt.vkw"),
+                                   QByteArray("\xDC"
+                                              "bersicht.csv")})
+        ::unlink(rohPfad(name).constData()); // QTemporaryDir cannot name them
+}
+
+// A full disk and a write-protected stick, as the system reports them (on a small file system of
+// the test's own): the old file stays, and the message names the file and the cause in German.
+TEST_F(FeindlicheEingaben, EinVollerUndEinSchreibgeschuetzterDatentraeger) {
+    if (werkzeug::ausfuehren(u"unshare"_s, {u"-rm"_s, u"true"_s}).status != 0)
+        GTEST_SKIP() << "no user namespaces here to mount a small file system in";
+    const QString quelleToml = werkzeug::daten(u"katalog.toml"_s);
+    const QString ziel = ordner.filePath(u"stick"_s);
+    ASSERT_TRUE(QDir(ordner.path()).mkpath(u"stick"_s));
+    struct Fall {
+        const char* vorbereitung; // with the old file in place
+        QString grund;
+    };
+    const Fall faelle[] = {
+        {"head -c 1048576 /dev/zero > \"$1/fuellung\" 2>/dev/null;",
+         u"Auf dem Datenträger ist kein Platz mehr frei."_s},
+        {"mount -o remount,ro \"$1\" &&", u"Der Datenträger ist schreibgeschützt."_s},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.vorbereitung);
+        const QString skript =
+            u"mount -t tmpfs -o size=64k tmpfs \"$1\" && printf alt > \"$1/neu.vkl\" && %1 "
+            u"\"$0\" build \"$2\" -o \"$1/neu.vkl\"; status=$?; cat \"$1/neu.vkl\"; ls -A \"$1\" >&2; exit $status"_s
+                .arg(QString::fromLatin1(f.vorbereitung));
+        const Lauf l =
+            werkzeug::ausfuehren(u"unshare"_s, {u"-rm"_s, u"/bin/sh"_s, u"-c"_s, skript,
+                                                QString::fromUtf8(VORKA_TOOL_PATH), ziel, quelleToml});
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.ausgabe, QByteArray("alt"));
+        EXPECT_TRUE(l.fehler.startsWith(
+            u"vorka-tool: Die Datei %1/neu.vkl kann nicht geschrieben werden: %2\n"_s.arg(ziel, f.grund)))
+            << l.fehler.toStdString();
+        EXPECT_FALSE(l.fehler.contains(u".vorka-"_s)) << "no temporary file is left behind";
+    }
 }

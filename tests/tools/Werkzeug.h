@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 // Runs the built vorka-tool as a school would, and finds the small source files next to the tests.
 namespace werkzeug {
@@ -55,6 +56,18 @@ inline Lauf startenEng(const QStringList& argumente) {
 #endif
     return ausfuehren(u"/bin/sh"_s,
                       QStringList{u"-c"_s, grenzen, QString::fromUtf8(VORKA_TOOL_PATH)} + argumente);
+}
+
+// The same, as a user without root's rights when the tests run as root: root reads and writes
+// whatever the permissions say, so a missing permission can only be met as somebody else.
+inline Lauf startenEngOhneRechte(const QStringList& argumente) {
+    if (geteuid() != 0)
+        return startenEng(argumente);
+    return ausfuehren(u"setpriv"_s,
+                      QStringList{u"--reuid=65534"_s, u"--regid=65534"_s, u"--clear-groups"_s, u"/bin/sh"_s,
+                                  u"-c"_s, u"ulimit -s 1024 && exec \"$0\" \"$@\""_s,
+                                  QString::fromUtf8(VORKA_TOOL_PATH)} +
+                          argumente);
 }
 
 // A file of the source tree, wherever the tests run from (ctest runs them in the build tree).

@@ -29,7 +29,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString Warnung = u"Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nVersuche es erneut!"_s;
+const QString Warnung = u"Beim Versenden der Nachricht ist ein Fehler aufgetreten!\nDer Mailserver hat die "
+                        u"Anmeldung abgelehnt; das Mailkonto auf diesem Rechner stimmt nicht.\nSag deinen "
+                        u"Beratungslehrern Bescheid; deine Wahldatei ist gespeichert."_s;
 
 QByteArray Lesen(const QString& pfad) {
     QFile f(pfad);
@@ -73,6 +75,11 @@ protected:
     }
     Schueler& S() const { return *Daten::derSchueler; }
     QString Datei(const QString& name) const { return ordner.filePath(name); }
+    // What the student is told about a file in the missing folder «fehlt»: which file, and why.
+    QString FehltGrund(const QString& name) const {
+        return u"Die Datei %1 kann nicht geschrieben werden: Den Ordner %2 gibt es nicht."_s.arg(
+            Datei(u"fehlt/"_s + name), Datei(u"fehlt"_s));
+    }
     // Waits for the outcome of a mail, which comes as a message box of its own.
     bool WarteAufMeldung(qsizetype anzahl) {
         return QTest::qWaitFor([&] { return dialoge.Warnungen().size() >= anzahl; }, 60000);
@@ -104,7 +111,10 @@ TEST_F(Abschluss, EineVerschwundeneKonfigurationWirdGemeldet) {
     SeiteAbschluss& seite = Oeffnen(uifixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
     QTest::mouseClick(seite.PushZwischenSpeichern(), Qt::LeftButton);
-    EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die Datei konnte nicht angelegt werden."_s});
+    EXPECT_EQ(
+        dialoge.Warnungen(),
+        QStringList{u"Die Datei konnte nicht angelegt werden.\nDie Datei %1 kann nicht geschrieben werden: "
+                    u"Es gibt sie nicht mehr."_s.arg(konfiguration)});
     EXPECT_FALSE(QFile::exists(konfiguration));
 }
 
@@ -143,7 +153,8 @@ TEST_F(Abschluss, SpeichernAbgebrochenOderMisslungen) {
     QTest::mouseClick(seite.PushSpeichern(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(),
               (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
-                           u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!"_s}));
+                           u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!\n"_s +
+                               FehltGrund(u"wahl.vkw"_s)}));
 }
 
 TEST_F(Abschluss, InGemeinsamerNutzungNurDieWahldatei) {
@@ -185,7 +196,8 @@ TEST_F(Abschluss, VersendenAbgebrochenOderMisslungen) {
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(),
-              (QStringList{u"Die Datei wurde nicht gespeichert."_s, u"Fehler beim Erzeugen der Datei!"_s}));
+              (QStringList{u"Die Datei wurde nicht gespeichert."_s,
+                           u"Fehler beim Erzeugen der Datei!\n"_s + FehltGrund(u"wahl.vkw"_s)}));
 }
 
 TEST_F(Abschluss, VersendenSchicktDieGespeicherteWahldatei) {
@@ -290,7 +302,8 @@ TEST_F(Abschluss, AlsPdfSpeichernUeberKnopfUndMenue) {
     QTest::mouseClick(seite.PushPdf(), Qt::LeftButton);
     QTest::mouseClick(seite.PushDrucken(), Qt::LeftButton);
 
-    EXPECT_EQ(dialoge.Warnungen(), QStringList{u"Die PDF-Datei konnte nicht gespeichert werden."_s});
+    EXPECT_EQ(dialoge.Warnungen(),
+              QStringList{u"Die PDF-Datei konnte nicht gespeichert werden.\n"_s + FehltGrund(u"plan.pdf"_s)});
     ASSERT_EQ(dialoge.dateidialoge.size(), 4u);
     const Dateidialog& d = dialoge.dateidialoge[0];
     EXPECT_EQ(d.titel, u"Als PDF speichern"_s);

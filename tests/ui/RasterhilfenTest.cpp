@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -68,6 +69,50 @@ protected:
     }
     static QRgb ecke(const QImage& bild) { return bild.pixel(bild.width() - 3, 1) & 0xFFFFFF; }
 };
+
+// A subject's name comes from the school's file and may hold markup: every grid shows it in its tips
+// as the characters it is, never as a heading or an image.
+TEST_F(Rasterhilfen, NamenMitMarkupSindInJedemTippNurText) {
+    const QString markup = u"<h1 style='color:red'>Chemie</h1><img src='/nirgends/bild.png'>"_s;
+    APODatei& k = *Daten::APODaten;
+    const int nummer = k.FachNummerVonKuerzel(u"CH"_s);
+    auto chemie = std::make_unique<Fach>(*k.FachZeigen(nummer));
+    chemie->Bezeichnung = markup;
+    k.FachLoeschen(nummer);
+    k.FachAnfuegen(std::move(chemie));
+    k.FachVerschieben(k.FaecherMax(), nummer);
+    fenster.reset();
+    Oeffnen();
+
+    // What the pointer shows, as Qt renders it.
+    const auto gezeigt = [](const QString& tipp) {
+        if (!Qt::mightBeRichText(tipp))
+            return tipp;
+        QTextDocument d;
+        d.setHtml(tipp);
+        return d.toPlainText();
+    };
+    const std::pair<int, Zellenliste*> raster[] = {
+        {1, fenster->Faecherwahl()->ListBoxFaecher()},
+        {2, fenster->Klausuren()->Klausurliste()},
+        {3, fenster->Abiturfaecher()->Abiturfachliste()},
+        {LaufbahnSeite, liste()},
+    };
+    for (const auto& [seitenNummer, liste] : raster) {
+        SCOPED_TRACE(seitenNummer);
+        betreten(seitenNummer);
+        int mitName = 0;
+        for (int r = 0; r < liste->Zeilen(); ++r)
+            for (int s = 0; s < liste->Spalten(); ++s) {
+                const QString text = gezeigt(tipp(liste, r, s));
+                if (!text.contains(u"Chemie"_s))
+                    continue;
+                ++mitName;
+                EXPECT_TRUE(text.contains(markup)) << text.toStdString();
+            }
+        EXPECT_GT(mitName, 0);
+    }
+}
 
 // An empty cell where the catalogue does not offer the subject is hatched and names the half-years
 // where it is offered; in exam mode what is hatched is a course without exams.

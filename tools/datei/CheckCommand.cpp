@@ -4,6 +4,7 @@
 #include "student/Schueler.h"
 #include "tools/Befehle.h"
 #include "tools/gemeinsam/DeutscheKommandozeile.h"
+#include "tools/gemeinsam/Eingaben.h"
 #include "tools/gemeinsam/Panelpruefung.h"
 #include "tools/gemeinsam/Schuelerdatei.h"
 #include "vorschlag/Vorschlagssuche.h"
@@ -116,8 +117,7 @@ QString alsText(const std::vector<Tafel>& tafeln, const Schueler& schueler,
 }
 
 void check(const CheckOptionen& o) {
-    const Schuelerdatei q =
-        SchuelerdateiLesen(QString::fromStdString(o.datei), QString::fromStdString(o.config), o.schueler);
+    const Schuelerdatei q = SchuelerdateiLesen(Pfadargument(o.datei), Pfadargument(o.config), o.schueler);
     const std::vector<Tafel> tafeln = PanelsPruefen(*q.schueler);
     const std::vector<Vorschlag> vorschlaege =
         o.vorschlaege ? vorschlaegeSuchen(*q.schueler, tafeln) : std::vector<Vorschlag>();

@@ -23,14 +23,14 @@ bool istWahlDatei(const QString& pfad) {
 }
 
 void dump(const DumpOptionen& o) {
-    const QString pfad = QString::fromStdString(o.datei);
+    const QString pfad = Pfadargument(o.datei);
     QJsonObject json;
     if (istWahlDatei(pfad)) {
         if (o.config.empty())
             throw Abbruch{
                 ExitEingabe,
                 u"Eine Wahldatei lässt sich nur mit ihrer Konfiguration lesen: --config angeben."_s};
-        const Konfiguration k = KonfigurationAusDatei(QString::fromStdString(o.config));
+        const Konfiguration k = KonfigurationAusDatei(Pfadargument(o.config));
         const WahlDatei w = WahlDateiAusDatei(pfad, *k.APODaten);
         json = QJsonObject{{u"version"_s, DateiVersion},
                            {u"mitListe"_s, false},

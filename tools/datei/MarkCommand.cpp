@@ -76,8 +76,8 @@ Quelle konfigurationLesen(const QString& config, const QString& pfad) {
 }
 
 Quelle lesen(const MarkOptionen& o) {
-    const QString pfad = QString::fromStdString(o.datei);
-    const QString config = QString::fromStdString(o.config);
+    const QString pfad = Pfadargument(o.datei);
+    const QString config = Pfadargument(o.config);
     return istWahlDatei(pfad) ? wahlDateiLesen(config, pfad) : konfigurationLesen(config, pfad);
 }
 
@@ -148,8 +148,7 @@ void mark(const MarkOptionen& o) {
     if (r.status != Suchergebnis::Status::Gefunden)
         throw Abbruch{ExitKeineAuswahl, keineAuswahl(liste, r.status, o.budget)};
     if (!o.ausgabe.empty())
-        AusgabedateiSchreiben(QString::fromStdString(o.ausgabe),
-                              WahlDateiSchreiben(*q.schueler, q.sprachenKorrekt));
+        AusgabedateiSchreiben(Pfadargument(o.ausgabe), WahlDateiSchreiben(*q.schueler, q.sprachenKorrekt));
 }
 
 } // namespace

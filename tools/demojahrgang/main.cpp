@@ -8,7 +8,9 @@
 #include "Demojahrgang.h"
 
 #include "config/Konfiguration.h"
+#include "core/AtomaresSchreiben.h"
 #include "core/BinaryStream.h"
+#include "core/Eingabedatei.h"
 #include "output/Wahldateiname.h"
 #include "rules/Konfigurationsfehler.h"
 #include "rules/Pruefungen.h"
@@ -16,8 +18,6 @@
 #include "student/WahlDatei.h"
 
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <stdexcept>
 
@@ -26,11 +26,10 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 QByteArray lesen(const QString& pfad) {
-    QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(
-            u"%1 kann nicht gelesen werden: %2"_s.arg(pfad, f.errorString()).toStdString());
-    return f.readAll();
+    Eingabedatei e = EingabedateiLesen(pfad);
+    if (e.problem != Eingabedatei::Problem::Keins)
+        throw std::runtime_error(u"%1 kann nicht gelesen werden: %2"_s.arg(pfad, e.fehler()).toStdString());
+    return std::move(e.inhalt);
 }
 
 // An empty folder for the year group: choice files of an earlier build go, nothing else is touched.
@@ -48,11 +47,10 @@ void schreiben(const QDir& d, Schueler& s) {
     if (d.exists(WahlDateiVorschlag(s.Basis)))
         throw std::runtime_error(
             u"Zwei Schüler heißen %1, %2."_s.arg(s.Basis.Name, s.Basis.Vorname).toStdString());
-    QSaveFile f(d.filePath(WahlDateiVorschlag(s.Basis)));
-    const QByteArray inhalt = WahlDateiSchreiben(s, true);
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt) != inhalt.size() || !f.commit())
-        throw std::runtime_error(
-            u"%1 kann nicht geschrieben werden: %2"_s.arg(f.fileName(), f.errorString()).toStdString());
+    if (const Schreibergebnis e =
+            AtomarSchreiben(d.filePath(WahlDateiVorschlag(s.Basis)), WahlDateiSchreiben(s, true));
+        !e)
+        throw std::runtime_error(e.fehler.toStdString());
 }
 
 void erzeugen(const QStringList& argumente) {

@@ -1,26 +1,17 @@
 #include "tools/gemeinsam/Ausgabedatei.h"
 
+#include "core/AtomaresSchreiben.h"
+#include "core/Dateipfad.h"
 #include "tools/Befehle.h"
-#include "tools/gemeinsam/Dateigrund.h"
 #include "tools/gemeinsam/Eingaben.h"
-
-#include <QFileInfo>
-#include <QSaveFile>
 
 using namespace Qt::Literals::StringLiterals;
 
 void AusgabedateiSchreiben(const QString& pfad, const QByteArray& inhalt) {
-    // Saving replaces the file by a new one: a FIFO or a device node would be gone.
-    if (const QFileInfo info(pfad); info.exists() && !info.isFile())
-        throw Abbruch{ExitEingabe,
-                      u"%1 ist keine gewöhnliche Datei (sondern etwa ein Ordner, eine Pipe oder ein "
-                      u"Gerät); dorthin wird nichts geschrieben."_s.arg(pfad)};
     if (IstEingabe(pfad))
         throw Abbruch{ExitEingabe,
                       u"%1 ist eine der gelesenen Dateien und wird nicht überschrieben; bitte eine "
-                      u"andere Ausgabedatei angeben."_s.arg(pfad)};
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
-        throw Abbruch{ExitEingabe, u"Die Datei %1 kann nicht geschrieben werden: %2"_s.arg(
-                                       pfad, SchreibgrundVon(pfad, datei))};
+                      u"andere Ausgabedatei angeben."_s.arg(Anzeigbar(pfad))};
+    if (const Schreibergebnis e = AtomarSchreiben(pfad, inhalt); !e)
+        throw Abbruch{ExitEingabe, e.fehler};
 }

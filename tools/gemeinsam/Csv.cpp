@@ -1,13 +1,16 @@
 #include "tools/gemeinsam/Csv.h"
 
+#include "core/Dateipfad.h"
 #include "tools/Befehle.h"
 #include "tools/gemeinsam/Ausgabedatei.h"
+#include "tools/gemeinsam/Eingaben.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString zelle(QString text) {
+QString zelle(const QString& roh) {
+    QString text = Anzeigbar(roh);
     static const QString formelanfang = u"=+-@\t\r"_s;
     if (!text.isEmpty() && formelanfang.contains(text.front()))
         text.prepend(u'\'');
@@ -36,5 +39,5 @@ void CsvAusgeben(const QString& csv, const std::string& ausgabe) {
     if (ausgabe.empty())
         Ausgeben(utf8);
     else
-        AusgabedateiSchreiben(QString::fromStdString(ausgabe), "\xEF\xBB\xBF" + utf8);
+        AusgabedateiSchreiben(Pfadargument(ausgabe), "\xEF\xBB\xBF" + utf8);
 }

@@ -1,5 +1,6 @@
 #include "tools/Befehle.h"
 #include "tools/gemeinsam/Ausgabedatei.h"
+#include "tools/gemeinsam/Eingaben.h"
 #include "tools/jahrgang/Jahrgang.h"
 #include "tools/jahrgang/Jahrgangsbericht.h"
 
@@ -11,8 +12,8 @@ namespace {
 void bericht(const JahrgangOptionen& o) {
     const Jahrgang j = JahrgangLesen(o);
     NichtGezaehlteMelden(j);
-    const QString konfiguration = QFileInfo(QString::fromStdString(o.config)).fileName();
-    AusgabedateiSchreiben(QString::fromStdString(o.ausgabe),
+    const QString konfiguration = QFileInfo(Pfadargument(o.config)).fileName();
+    AusgabedateiSchreiben(Pfadargument(o.ausgabe),
                           Jahrgangsbericht(j, konfiguration, o.kursgroesse, QDate::currentDate()).toUtf8());
 }
 

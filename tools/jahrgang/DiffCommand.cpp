@@ -1,6 +1,8 @@
+#include "core/Dateipfad.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "tools/Befehle.h"
+#include "tools/gemeinsam/Eingaben.h"
 #include "tools/gemeinsam/Schuelerdatei.h"
 #include "tools/jahrgang/Laufbahnvergleich.h"
 #include "tools/jahrgang/Sammeln.h"
@@ -22,12 +24,11 @@ struct DiffOptionen {
 };
 
 Schuelerdatei seite(const std::string& pfad, const std::string& config) {
-    Schuelerdatei q = SchuelerdateiLesen(QString::fromStdString(pfad), QString::fromStdString(config));
+    Schuelerdatei q = SchuelerdateiLesen(Pfadargument(pfad), Pfadargument(config));
     if (!q.wahl && q.konfiguration.mitListe)
-        throw Abbruch{
-            ExitEingabe,
-            u"Die Konfiguration %1 enthält eine Schülerliste ohne Laufbahnen. Verglichen werden "
-            u"Wahldateien oder Konfigurationen mit einem Schüler."_s.arg(QString::fromStdString(pfad))};
+        throw Abbruch{ExitEingabe,
+                      u"Die Konfiguration %1 enthält eine Schülerliste ohne Laufbahnen. Verglichen werden "
+                      u"Wahldateien oder Konfigurationen mit einem Schüler."_s.arg(Pfadargument(pfad))};
     return q;
 }
 
@@ -123,8 +124,8 @@ QJsonObject alsJson(const Laufbahnvergleich& v, const Namen& n, const DiffOption
                                      {u"text"_s, m.text},
                                      {u"warnung"_s, m.warnung},
                                      {u"aenderung"_s, m.neu ? u"neu"_s : u"entfallen"_s}});
-    return QJsonObject{{u"alt"_s, QString::fromStdString(o.alt)},
-                       {u"neu"_s, QString::fromStdString(o.neu)},
+    return QJsonObject{{u"alt"_s, Anzeigbar(Pfadargument(o.alt))},
+                       {u"neu"_s, Anzeigbar(Pfadargument(o.neu))},
                        {u"unterschiede"_s, !v.leer()},
                        {u"namen"_s, felderJson(v.namen, u"feld"_s)},
                        {u"sprachen"_s, felderJson(v.sprachen, u"fach"_s)},

@@ -1,5 +1,7 @@
 #include "tools/jahrgang/Html.h"
 
+#include "core/Dateipfad.h"
+
 #include <QRegularExpression>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,7 +29,7 @@ QString zeile(const QString& tag, const QStringList& zellen, const QString& attr
 } // namespace
 
 QString HtmlText(const QString& text) {
-    return text.toHtmlEscaped();
+    return Anzeigbar(text).toHtmlEscaped();
 }
 
 namespace {

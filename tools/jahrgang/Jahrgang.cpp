@@ -1,7 +1,9 @@
 #include "tools/jahrgang/Jahrgang.h"
 
+#include "core/Dateipfad.h"
 #include "tools/Befehle.h"
 #include "tools/gemeinsam/Eingaben.h"
+#include "tools/gemeinsam/Wahldateisuche.h"
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
@@ -40,9 +42,9 @@ void KursgroesseAnfuegen(CLI::App& befehl, JahrgangOptionen& o) {
 }
 
 Jahrgang JahrgangLesen(const JahrgangOptionen& o) {
-    Jahrgang j{KonfigurationAusDatei(QString::fromStdString(o.config)), {}};
-    const QStringList dateien = WahldateienFinden(o.pfade);
-    if (dateien.isEmpty())
+    Jahrgang j{KonfigurationAusDatei(Pfadargument(o.config)), {}};
+    const std::vector<Wahldateifund> dateien = WahldateienFinden(o.pfade);
+    if (dateien.empty())
         throw Abbruch{ExitEingabe, u"Es wurden keine Wahldateien (*.vkw) gefunden."_s};
     j.zeilen = WahldateienSammeln(j.konfiguration, dateien, fortschritt);
     return j;
@@ -54,8 +56,8 @@ void NichtGezaehlteMelden(const Jahrgang& j) {
         if (z.lesefehler.isEmpty())
             continue;
         ++nichtGezaehlt;
-        std::fprintf(stderr, "vorka-tool: nicht gezählt: %s: %s\n", qUtf8Printable(z.datei),
-                     qUtf8Printable(z.lesefehler));
+        std::fprintf(stderr, "vorka-tool: nicht gezählt: %s: %s\n", qUtf8Printable(Anzeigbar(z.datei)),
+                     qUtf8Printable(Anzeigbar(z.lesefehler)));
     }
     if (nichtGezaehlt == j.zeilen.size())
         throw Abbruch{ExitEingabe,

@@ -11,8 +11,6 @@
 #include "tools/gemeinsam/Eingaben.h"
 #include "tools/gemeinsam/Panelpruefung.h"
 
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -38,11 +36,14 @@ class Sammler {
 public:
     explicit Sammler(const Konfiguration& k) : zKatalog(*k.APODaten) {}
 
-    Uebersichtszeile zeile(const QString& pfad) {
+    Uebersichtszeile zeile(const Wahldateifund& fund) {
         Uebersichtszeile z;
-        z.datei = pfad;
+        z.datei = fund.pfad;
+        z.lesefehler = fund.fehler;
+        if (!z.lesefehler.isEmpty())
+            return z;
         try {
-            auswerten(pfad, z);
+            auswerten(fund.pfad, z);
         } catch (const Abbruch& a) {
             z.lesefehler = a.meldung;
         } catch (const Lesefehler& e) {
@@ -149,27 +150,10 @@ QString Meldungstext(const Zeilenmeldung& m) {
     return u"%1: %2"_s.arg(PanelNamen.at(m.panel), m.text);
 }
 
-QStringList WahldateienFinden(const std::vector<std::string>& pfade) {
-    QStringList dateien;
-    for (const std::string& p : pfade) {
-        const QString pfad = QString::fromStdString(p);
-        if (!QFileInfo(pfad).isDir()) {
-            dateien << pfad;
-            continue;
-        }
-        QStringList gefunden;
-        QDirIterator it(pfad, {u"*.vkw"_s}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            gefunden << it.next();
-        gefunden.sort();
-        dateien << gefunden;
-    }
-    return dateien;
-}
-
 // The files are shared out among the processor's cores; every worker keeps its own run lists and
 // decoded grids, the configuration is only read.
-std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k, const QStringList& dateien,
+std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k,
+                                                 const std::vector<Wahldateifund>& dateien,
                                                  const std::function<void(int, int)>& fortschritt) {
     const int anzahl = static_cast<int>(dateien.size());
     std::vector<Uebersichtszeile> zeilen(dateien.size());

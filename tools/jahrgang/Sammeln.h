@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tools/gemeinsam/Wahldateisuche.h"
 #include "tools/jahrgang/Belegung.h"
 
 #include <QString>
@@ -47,13 +48,10 @@ inline const std::array<QString, 4> AbiturfachNamen{
 // «Panel: text», as the overview lists a message.
 QString Meldungstext(const Zeilenmeldung& m);
 
-// Files as given; folders are searched, with their subfolders, for choice files. A path that does
-// not exist stays in the list and becomes a row with its error.
-QStringList WahldateienFinden(const std::vector<std::string>& pfade);
-
 // Reads every choice file with the configuration, runs the wizard's four panels on it and
 // returns the rows sorted by surname (German order, umlauts as their base letters), unreadable
 // files last. A file that cannot be read or checked becomes a row with its error; nothing aborts.
 // `fortschritt` hears (done, total) after each file.
-std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k, const QStringList& dateien,
+std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k,
+                                                 const std::vector<Wahldateifund>& dateien,
                                                  const std::function<void(int, int)>& fortschritt = {});

@@ -34,7 +34,7 @@ bool istToml(const QString& pfad) {
 class Bau {
 public:
     explicit Bau(const BuildOptionen& o)
-        : zQuelle(QString::fromStdString(o.quelle)), zSchuelerDatei(QString::fromStdString(o.schueler)) {}
+        : zQuelle(Pfadargument(o.quelle)), zSchuelerDatei(Pfadargument(o.schueler)) {}
 
     Konfiguration bauen() {
         std::optional<toml::table> dokument = TomlLesen(DateiLesen(zQuelle), zQuelle, zFehler);
@@ -167,7 +167,7 @@ private:
 
 void build(const BuildOptionen& o) {
     const Konfiguration k = Bau(o).bauen();
-    AusgabedateiSchreiben(QString::fromStdString(o.ausgabe), KonfigurationSchreiben(k));
+    AusgabedateiSchreiben(Pfadargument(o.ausgabe), KonfigurationSchreiben(k));
 }
 
 } // namespace

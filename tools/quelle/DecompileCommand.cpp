@@ -17,20 +17,19 @@ struct DecompileOptionen {
 };
 
 void decompile(const DecompileOptionen& o) {
-    const Konfiguration k = KonfigurationAusDatei(QString::fromStdString(o.datei));
+    const Konfiguration k = KonfigurationAusDatei(Pfadargument(o.datei));
     const bool getrennt = !o.schuelerAusgabe.empty();
     if (getrennt && !k.mitListe)
         throw Abbruch{ExitEingabe,
                       u"--students-out gibt es nur für Dateien im Listenmodus; diese Datei enthält einen "
                       "einzelnen Schüler mit Laufbahn."_s};
-    if (getrennt &&
-        GleicheDatei(QString::fromStdString(o.schuelerAusgabe), QString::fromStdString(o.ausgabe)))
+    if (getrennt && GleicheDatei(Pfadargument(o.schuelerAusgabe), Pfadargument(o.ausgabe)))
         throw Abbruch{ExitEingabe, u"-o und --students-out nennen dieselbe Datei; die eine würde die andere "
                                    u"ersetzen."_s};
     const Quelltexte texte = QuelleSchreiben(k, getrennt);
     if (getrennt)
-        AusgabedateiSchreiben(QString::fromStdString(o.schuelerAusgabe), texte.schueler.toUtf8());
-    AusgabedateiSchreiben(QString::fromStdString(o.ausgabe), texte.quelle.toUtf8());
+        AusgabedateiSchreiben(Pfadargument(o.schuelerAusgabe), texte.schueler.toUtf8());
+    AusgabedateiSchreiben(Pfadargument(o.ausgabe), texte.quelle.toUtf8());
 }
 
 } // namespace

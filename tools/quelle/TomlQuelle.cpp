@@ -2,6 +2,7 @@
 
 #include "core/Hilfsmittel.h"
 #include "tools/quelle/TomlMeldung.h"
+#include "tools/quelle/TomlTiefe.h"
 
 #include <QStringList>
 
@@ -41,6 +42,11 @@ std::optional<Fundort> OrtImText(const toml::node& wert, const QString& datei, c
 }
 
 std::optional<toml::table> TomlLesen(const QByteArray& inhalt, const QString& datei, Fehlerliste& fehler) {
+    if (const std::optional<Fundort> zuTief = ZuTiefeTomlStelle(inhalt, datei)) {
+        fehler.melden(*zuTief, u"Die Datei ist kein gültiges TOML: Schlüssel, Tabellenköpfe und Werte dürfen "
+                               u"zusammen höchstens %1 Ebenen tief geschachtelt sein."_s.arg(MaxTomlTiefe));
+        return std::nullopt;
+    }
     try {
         return toml::parse(std::string_view(inhalt.constData(), static_cast<std::size_t>(inhalt.size())),
                            datei.toStdString());
@@ -103,12 +109,16 @@ std::optional<int> TomlTabelle::pflichtZahl(std::string_view schluessel, int min
 
 bool TomlTabelle::textPasst(const QString& text, Textfeld feld, const Fundort& ort,
                             std::string_view schluessel) const {
-    // Names end up in file names and mail subjects, the address in the mail's envelope: a line break
-    // there would start a command of its own.
-    if (feld == Textfeld::Verschluesselt && Hilfsmittel::ErstesSteuerzeichen(text) >= 0) {
+    // The program refuses a file with such a text (core/Hilfsmittel.h): a name ends up in file names
+    // and mail subjects, the address in the mail's envelope, any text on a terminal.
+    if (Hilfsmittel::ErstesSteuerzeichen(text, feld == Textfeld::Lang ? Textart::Absatz : Textart::Zeile) >=
+        0) {
         zFehler->melden(
-            ort, u"„%1“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch); in Namen und Adressen ist "
-                 u"das nicht erlaubt."_s.arg(Schluessel(schluessel)));
+            ort, feld == Textfeld::Lang
+                     ? u"„%1“ enthält ein Steuerzeichen außer Zeilenumbruch und Tabulator (etwa ein "
+                       u"Escape- oder NUL-Zeichen); das ist nicht erlaubt."_s.arg(Schluessel(schluessel))
+                     : u"„%1“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch, ein Escape- oder "
+                       u"NUL-Zeichen); das ist nicht erlaubt."_s.arg(Schluessel(schluessel)));
         return false;
     }
     const QString gespeichert = feld == Textfeld::Verschluesselt ? Hilfsmittel::Chiffre(text) : text;
@@ -182,6 +192,12 @@ std::optional<Menge> TomlTabelle::mengeFallsDa(std::string_view schluessel, cons
         } else {
             zFehler->melden(eort, u"Die Elemente von „%1“ müssen Texte oder ganze Zahlen sein."_s.arg(
                                       Schluessel(schluessel)));
+            continue;
+        }
+        if (Hilfsmittel::ErstesSteuerzeichen(element) >= 0) {
+            zFehler->melden(
+                eort, u"Ein Element von „%1“ enthält ein Steuerzeichen (etwa einen Zeilenumbruch, ein "
+                      u"Escape- oder NUL-Zeichen); das ist nicht erlaubt."_s.arg(Schluessel(schluessel)));
             continue;
         }
         if (element.contains(u',')) {

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QToolTip>
 #include <numeric>
 
@@ -108,8 +109,12 @@ bool Zellenliste::event(QEvent* event) {
         QToolTip::hideText();
         event->ignore();
     } else {
-        // Within the cell the tip stays; the next cell asks again.
-        QToolTip::showText(hilfe->globalPos(), tipp, this, ZellenRechteck(reihe, spalte));
+        // Within the cell the tip stays; the next cell asks again. A tip holds subject names and
+        // messages from the configuration; one that looks like markup to Qt would be shown as rich
+        // text (and load the images it names), so it goes escaped.
+        const QString klartext =
+            Qt::mightBeRichText(tipp) ? Qt::convertFromPlainText(tipp, Qt::WhiteSpacePre) : tipp;
+        QToolTip::showText(hilfe->globalPos(), klartext, this, ZellenRechteck(reihe, spalte));
     }
     return true;
 }
