@@ -41,6 +41,8 @@ void Abgabe::Speichern() {
         zFragen.Mitteilen(u"Die Wahldatei wurde nicht gespeichert."_s);
     else if (const Schreibergebnis e = zSitzung.WahlDateiSichern(datei); !e)
         zFragen.Mitteilen(u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!\n"_s + e.fehler);
+    else
+        emit Gesichert(datei);
 }
 
 void Abgabe::Versenden() {
@@ -58,6 +60,7 @@ void Abgabe::Versenden() {
         zFragen.Mitteilen(u"Fehler beim Erzeugen der Datei!\n"_s + e.fehler);
         return;
     }
+    emit Gesichert(datei);
     Senden(datei);
 }
 
@@ -103,6 +106,8 @@ void Abgabe::PdfSpeichern() {
                                                        DruckerModul::WasserzeichenText(QDate::currentDate()));
         !e)
         zFragen.Mitteilen(u"Die PDF-Datei konnte nicht gespeichert werden.\n"_s + e.fehler);
+    else
+        emit Gesichert(datei);
 }
 
 void Abgabe::MailprogrammOeffnen() {
