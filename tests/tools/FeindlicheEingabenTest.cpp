@@ -290,8 +290,9 @@ TEST_F(FeindlicheEingaben, JedeFeindlicheEingabeEndetMitIhrerMeldung) {
          u"zeilen.toml:1:"_s},
         {"a deep key in the student list",
          [&] {
-             return QStringList{u"build"_s, katalog, u"--students"_s,
-                                datei(u"schuelerliste.toml"_s, "[[Schueler]]\n" + tief(".a", 20000) + " = 1\n")};
+             return QStringList{
+                 u"build"_s, katalog, u"--students"_s,
+                 datei(u"schuelerliste.toml"_s, "[[Schueler]]\n" + tief(".a", 20000) + " = 1\n")};
          },
          u"schuelerliste.toml:2:"_s},
         {"the student list, a dangling link to the source about to be written",
