@@ -72,13 +72,13 @@ void Abgabe::Senden(const QString& datei) {
         return;
     }
     // Read like any file from outside: the name could have become a FIFO since it was written.
-    Eingabedatei anhang = EingabedateiLesen(datei);
+    const Eingabedatei anhang = EingabedateiLesen(datei);
     if (anhang.problem != Eingabedatei::Problem::Keins) {
         zFragen.Mitteilen(Meldung(Versandergebnis{}));
         return;
     }
     zVersand.Senden(*konto, LaufbahnMail(zSitzung.DerSchueler().Basis, Daten::EMailAdresse,
-                                         QFileInfo(datei).fileName(), std::move(anhang.inhalt)));
+                                         QFileInfo(datei).fileName(), anhang.inhalt));
 }
 
 void Abgabe::Versandt(const Versandergebnis& ergebnis) {

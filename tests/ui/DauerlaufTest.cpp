@@ -5,11 +5,11 @@
 #include "ui/shell/Modales.h"
 #include "ui/wizard/FaecherPalette.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QMenu>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
@@ -78,7 +78,8 @@ protected:
             return;
         static const Qt::KeyboardModifiers tasten[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
                                                        Qt::ControlModifier};
-        const QPoint mitte = liste->ZellenRechteck(zufall(liste->Zeilen()), zufall(liste->Spalten())).center();
+        const QPoint mitte =
+            liste->ZellenRechteck(zufall(liste->Zeilen()), zufall(liste->Spalten())).center();
         if (jeder(8))
             QTest::mouseClick(liste, Qt::RightButton, {}, mitte);
         else
@@ -92,10 +93,10 @@ protected:
     }
 
     void taste() {
-        static const Qt::Key tasten[] = {Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Space, Qt::Key_Up,
-                                         Qt::Key_Down, Qt::Key_Left,    Qt::Key_Right, Qt::Key_Home,
-                                         Qt::Key_End,  Qt::Key_Backspace, Qt::Key_A,   Qt::Key_Z,
-                                         Qt::Key_Eacute, Qt::Key_5,     Qt::Key_Return, Qt::Key_Escape};
+        static const Qt::Key tasten[] = {Qt::Key_Tab,    Qt::Key_Backtab,   Qt::Key_Space,  Qt::Key_Up,
+                                         Qt::Key_Down,   Qt::Key_Left,      Qt::Key_Right,  Qt::Key_Home,
+                                         Qt::Key_End,    Qt::Key_Backspace, Qt::Key_A,      Qt::Key_Z,
+                                         Qt::Key_Eacute, Qt::Key_5,         Qt::Key_Return, Qt::Key_Escape};
         QWidget* ziel = QApplication::focusWidget();
         QTest::keyClick(ziel ? ziel : fenster.get(), tasten[zufall(std::size(tasten))]);
     }
@@ -128,15 +129,12 @@ protected:
             return;
         ++zGezaehlt;
         auto* palette = qobject_cast<FaecherPalette*>(modal);
-        if (!palette || zuEnde() || jeder(12)) {
-            QAbstractButton* knopf =
-                palette ? static_cast<QAbstractButton*>(jeder(2) ? palette->UebernahmeButton()
-                                                                 : palette->AbbrechenButton())
-                        : nullptr;
-            knopf ? knopf->click() : static_cast<void>(modal->close());
-        } else {
+        if (!palette)
+            modal->close();
+        else if (zuEnde() || jeder(12))
+            (jeder(2) ? palette->UebernahmeButton() : palette->AbbrechenButton())->click();
+        else
             zellenklick(palette);
-        }
     }
 
     bool zuEnde() const { return zGezaehlt >= Ereignisse || zUhr.elapsed() > HoechstensMs; }
@@ -203,7 +201,7 @@ TEST_F(Dauerlauf, TausendeZufaelligeEreignisseSichernImmerEineLadbareLaufbahn) {
     modalTakt.stop();
 
     pruefen(zRunden + 1);
-    EXPECT_GE(zRunden, 2) << "too few rounds in the time: " << zGezaehlt << " events";
+    EXPECT_GE(zRunden, 2) << "not one save within the time: " << zGezaehlt << " events";
     std::printf("%d events, %d rounds saved and checked, %d messages, %lld ms\n", zGezaehlt, zRunden,
                 abbrecher.meldungen, static_cast<long long>(zUhr.elapsed()));
 }
