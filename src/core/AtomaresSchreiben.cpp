@@ -47,7 +47,7 @@ QByteArray verweisAufloesen(QByteArray pfad) {
 }
 
 QByteArray zielBytes(const QString& pfad) {
-    const QByteArray ziel = verweisAufloesen(DateipfadBytes(pfad));
+    QByteArray ziel = verweisAufloesen(DateipfadBytes(pfad));
     const std::unique_ptr<char, decltype(&std::free)> ordner(::realpath(ordnerVon(ziel).constData(), nullptr),
                                                              &std::free);
     if (!ordner)
