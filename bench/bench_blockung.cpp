@@ -11,7 +11,6 @@
 // Usage: bench_blockung [benchmark flags]
 
 #include "config/Konfiguration.h"
-#include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "tools/blockung/Blockungsaufgabe.h"
 #include "tools/blockung/Blockungssuche.h"
@@ -82,7 +81,7 @@ void BM_Blockung(benchmark::State& state) {
             optimal += e.optimal ? 1 : 0;
         }
     }
-    const Bewertung grenze = Untergrenze(m);
+    const Blockungsbewertung grenze = Untergrenze(m);
     state.counters["schueler"] = static_cast<double>(m.schueler.size());
     state.counters["kurse"] = m.Kursanzahl();
     state.counters["kollisionen"] = median(kollisionen);
@@ -112,7 +111,6 @@ BENCHMARK(BM_ExaktKollisionen)->Arg(60)->Arg(80)->Arg(150)->Arg(250)->Iterations
 
 int main(int argc, char** argv) {
     QCoreApplication anwendung(argc, argv);
-    Pruefungen::Init();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

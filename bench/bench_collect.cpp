@@ -1,10 +1,10 @@
 // The counsellor's commands over a year group of the bundled catalogue, run as the school runs
 // them (a separate process reading the choice files from disk), all on the same files in one run:
-//  - `collect` over 1,000 and 10,000 files against `cat` reading the same files (targets: 1,000
-//    files in at most 150 ms and at most 8 times `cat`, 10,000 files in at most 1.5 s);
-//  - `kurse` and `bericht` over the 1,000 files (target: at most twice the time of `collect`), and
-//    `bericht` over 10,000 files (target: peak memory below 200 MB, the counter MaxRSS_MB: the
-//    child's maximum resident set size as the kernel reports it).
+//  - `collect`, `kurse`, `kurswahl` and `bericht` over 1,000, 10,000 and 90,000 files against `cat`
+//    reading the same files (target: at most twice the time of `cat`; peak memory at most 200 MB,
+//    the counter MaxRSS_MB: the child's maximum resident set size as the kernel reports it);
+//  - the report of the 90,000 files opened by headless Chromium (target: within 10 s), when
+//    Chromium is installed.
 // With VORKA_TOOL_VERGLEICH set to other builds of vorka-tool (paths separated by colons), their
 // `collect` runs on the same files too (before and after in one run).
 //
@@ -59,10 +59,11 @@ struct Jahrgang {
         konfig = ordner.filePath(u"VORKAlite.vkl"_s);
         schreiben(konfig, bytes);
         QDir(ordner.path()).mkdir(u"wahl"_s);
+        const Konfiguration k = KonfigurationLesen(bytes);
         const QStringList luecken{QString(), u"SP"_s, u"D"_s, u"KU"_s, u"CH"_s, u"GE"_s, QString()};
         for (int i = 0; i < anzahl; ++i) {
-            Konfiguration k = KonfigurationLesen(bytes);
-            Schueler& s = *k.derSchueler;
+            const auto kopie = k.derSchueler->Kopie();
+            Schueler& s = *kopie;
             s.Basis.Name = u"Schüler %1"_s.arg(anzahl - i);
             s.GUID = Hilfsmittel::NeueID();
             const QString& fach = luecken.at(i % luecken.size());
@@ -137,19 +138,26 @@ void laufen(benchmark::State& state, const QString& programm, const QStringList&
     state.counters["MaxRSS_MB"] = static_cast<double>(maxRss) / 1024.0;
 }
 
+QString ausgabe(const Jahrgang& j, const QString& name) {
+    return j.ordner.filePath(name + (name == u"bericht"_s ? u".html"_s : u".csv"_s));
+}
+
 void befehl(benchmark::State& state, const QString& tool, const QString& name) {
     const Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
     if (!QFileInfo::exists(tool) || j.dateien.isEmpty()) {
         state.SkipWithError("vorka-tool or VORKAlite-Einzel.vkl (target demo_config) is missing");
         return;
     }
-    const QString ausgabe = j.ordner.filePath(name + (name == u"bericht"_s ? u".html"_s : u".csv"_s));
-    laufen(state, tool, {name, u"--config"_s, j.konfig, u"-o"_s, ausgabe, j.ordner.filePath(u"wahl"_s)});
+    laufen(state, tool,
+           {name, u"--config"_s, j.konfig, u"-o"_s, ausgabe(j, name), j.ordner.filePath(u"wahl"_s)});
 }
 
+// Reading the same files the way the commands find them, through the folder: `find … -exec cat`
+// (a command line of 90,000 file names would be too long for the system).
 void BM_Cat(benchmark::State& state) {
-    laufen(state, QStandardPaths::findExecutable(u"cat"_s),
-           jahrgang(static_cast<int>(state.range(0))).dateien);
+    const Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
+    laufen(state, QStandardPaths::findExecutable(u"find"_s),
+           {j.ordner.filePath(u"wahl"_s), u"-name"_s, u"*.vkw"_s, u"-exec"_s, u"cat"_s, u"{}"_s, u"+"_s});
 }
 void BM_Collect(benchmark::State& state) {
     befehl(state, werkzeug(), u"collect"_s);
@@ -157,12 +165,43 @@ void BM_Collect(benchmark::State& state) {
 void BM_Kurse(benchmark::State& state) {
     befehl(state, werkzeug(), u"kurse"_s);
 }
+void BM_Kurswahl(benchmark::State& state) {
+    befehl(state, werkzeug(), u"kurswahl"_s);
+}
 void BM_Bericht(benchmark::State& state) {
     befehl(state, werkzeug(), u"bericht"_s);
 }
 
+// The report as a counsellor opens it: headless Chromium loads it and hands back the page as it
+// rendered it. The report is written once before.
+void BM_BerichtImBrowser(benchmark::State& state) {
+    const QString chromium = QStandardPaths::findExecutable(u"chromium"_s);
+    const Jahrgang& j = jahrgang(static_cast<int>(state.range(0)));
+    const QString bericht = ausgabe(j, u"bericht"_s);
+    if (chromium.isEmpty() || starten(werkzeug(), {u"bericht"_s, u"--config"_s, j.konfig, u"-o"_s, bericht,
+                                                   j.ordner.filePath(u"wahl"_s)})
+                                      .status != 0) {
+        state.SkipWithError("chromium or the report is missing");
+        return;
+    }
+    QStringList argumente{u"--headless"_s,
+                          u"--disable-gpu"_s,
+                          u"--no-first-run"_s,
+                          u"--disable-background-networking"_s,
+                          u"--disable-component-update"_s,
+                          u"--user-data-dir="_s + j.ordner.filePath(u"profil"_s),
+                          u"--dump-dom"_s,
+                          u"file://"_s + bericht};
+    if (geteuid() == 0)
+        argumente.prepend(u"--no-sandbox"_s);
+    laufen(state, chromium, argumente);
+}
+
 // Three repetitions of five runs each; with --benchmark_enable_random_interleaving=true the
 // repetitions of the commands take turns, so that the load of a shared machine hits all alike.
+void neunzigtausendDateien(benchmark::internal::Benchmark* b) {
+    b->Arg(90000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(1);
+}
 void tausendDateien(benchmark::internal::Benchmark* b) {
     b->Arg(1000)
         ->Unit(benchmark::kMillisecond)
@@ -181,11 +220,20 @@ void zehntausendDateien(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_Cat)->Apply(tausendDateien);
 BENCHMARK(BM_Cat)->Apply(zehntausendDateien);
+BENCHMARK(BM_Cat)->Apply(neunzigtausendDateien);
 BENCHMARK(BM_Collect)->Apply(tausendDateien);
 BENCHMARK(BM_Collect)->Apply(zehntausendDateien);
+BENCHMARK(BM_Collect)->Apply(neunzigtausendDateien);
 BENCHMARK(BM_Kurse)->Apply(tausendDateien);
+BENCHMARK(BM_Kurse)->Apply(zehntausendDateien);
+BENCHMARK(BM_Kurse)->Apply(neunzigtausendDateien);
+BENCHMARK(BM_Kurswahl)->Apply(tausendDateien);
+BENCHMARK(BM_Kurswahl)->Apply(zehntausendDateien);
+BENCHMARK(BM_Kurswahl)->Apply(neunzigtausendDateien);
 BENCHMARK(BM_Bericht)->Apply(tausendDateien);
-BENCHMARK(BM_Bericht)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Bericht)->Apply(zehntausendDateien);
+BENCHMARK(BM_Bericht)->Apply(neunzigtausendDateien);
+BENCHMARK(BM_BerichtImBrowser)->Apply(neunzigtausendDateien);
 
 } // namespace
 

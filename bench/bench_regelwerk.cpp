@@ -14,8 +14,8 @@
 #include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Laufprogramm.h"
+#include "rules/Panels.h"
 #include "rules/Pruefungen.h"
-#include "rules/Rasterspeicher.h"
 #include "rules/Regelprogramm.h"
 #include "student/Schueler.h"
 
@@ -39,8 +39,7 @@ QByteArray konfigurationsBytes() {
 struct Fall {
     Konfiguration konfiguration;
     Schueler* schueler = nullptr;
-    std::array<std::unique_ptr<Pruefliste>, 4> lauflisten;
-    std::unique_ptr<Rasterspeicher> speicher;
+    std::optional<Panelpruefer> panels;
 
     explicit Fall(bool halbeLaufbahn) {
         const QByteArray bytes = konfigurationsBytes();
@@ -55,9 +54,7 @@ struct Fall {
                     schueler->Laufbahn.FachdatenZeigen(i)->KursAus(h);
             schueler->Geaendert();
         }
-        const APOGost& apo = *schueler->AktuelleAPO();
-        lauflisten = PanelLauflisten(apo);
-        speicher = std::make_unique<Rasterspeicher>(apo);
+        panels.emplace(*schueler->AktuelleAPO());
     }
 };
 
@@ -77,15 +74,16 @@ const char* fallName(std::int64_t halbeLaufbahn) {
 }
 
 // First argument: the panel (0 to 3, in the order of PanelListen); second: 0 the demo career,
-// 1 the half career. The store of decoded grids is the one the wizard keeps for its panels.
+// 1 the half career.
 void BM_Panel(benchmark::State& state) {
     Fall* f = fall(state, state.range(1));
     if (!f)
         return;
-    const Pruefliste& lauf = *f->lauflisten.at(state.range(0));
+    const Panel panel = AllePanels.at(state.range(0));
+    const Pruefliste& lauf = f->panels->Laufliste(panel);
     std::size_t meldungen = 0;
     for (auto _ : state) {
-        const std::vector<Pruefmeldung> m = Aktualisieren(*f->schueler, lauf, f->speicher.get());
+        const std::vector<Pruefmeldung> m = f->panels->Pruefen(*f->schueler, panel);
         meldungen = m.size();
         benchmark::DoNotOptimize(m.data());
     }
@@ -100,8 +98,8 @@ void BM_AlleVierPanels(benchmark::State& state) {
     if (!f)
         return;
     for (auto _ : state)
-        for (const auto& lauf : f->lauflisten)
-            benchmark::DoNotOptimize(Aktualisieren(*f->schueler, *lauf, f->speicher.get()).data());
+        for (const Panel panel : AllePanels)
+            benchmark::DoNotOptimize(f->panels->Pruefen(*f->schueler, panel).data());
     state.SetLabel(fallName(state.range(0)));
 }
 BENCHMARK(BM_AlleVierPanels)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -144,8 +142,8 @@ void BM_RegelnVorbereiten(benchmark::State& state) {
     const APOGost& apo = *f->schueler->AktuelleAPO();
     for (auto _ : state) {
         const auto programm = std::make_shared<const Regelprogramm>(apo, Regelprogramm::TexteDerVersion(apo));
-        for (const auto& lauf : f->lauflisten)
-            benchmark::DoNotOptimize(Laufprogramm(*lauf, programm));
+        for (const Panel panel : AllePanels)
+            benchmark::DoNotOptimize(Laufprogramm(f->panels->Laufliste(panel), programm));
     }
 }
 BENCHMARK(BM_RegelnVorbereiten)->Unit(benchmark::kMicrosecond);

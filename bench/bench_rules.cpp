@@ -4,7 +4,7 @@
 #include "../tests/support/RegelFixture.h"
 
 #include "rules/Aktualisieren.h"
-#include "rules/Rasterspeicher.h"
+#include "rules/Panels.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,8 +15,7 @@ namespace {
 struct Stand {
     Konfiguration konfiguration = regel::konfiguration();
     Schueler& schueler = *konfiguration.derSchueler;
-    std::array<std::unique_ptr<Pruefliste>, 4> lauflisten = PanelLauflisten(*schueler.AktuelleAPO());
-    Rasterspeicher speicher{*schueler.AktuelleAPO()};
+    Panelpruefer panels{*schueler.AktuelleAPO()};
 };
 
 Stand& stand() {
@@ -24,19 +23,16 @@ Stand& stand() {
     return s;
 }
 
-// Second argument 1: with the store of decoded grids that the wizard keeps, as on every click after
-// the first; 0: decoding every grid afresh.
 void BM_Aktualisieren(benchmark::State& state) {
     Stand& s = stand();
-    const Pruefliste& lauf = *s.lauflisten.at(state.range(0));
-    Rasterspeicher* speicher = state.range(1) ? &s.speicher : nullptr;
+    const Pruefliste& lauf = s.panels.Laufliste(AllePanels.at(state.range(0)));
     for (auto _ : state)
-        benchmark::DoNotOptimize(Aktualisieren(s.schueler, lauf, speicher));
+        benchmark::DoNotOptimize(Aktualisieren(s.schueler, lauf));
     state.SetLabel(u"Liste %1, %2 Prüfungen"_s.arg(PanelListen.at(state.range(0)))
                        .arg(lauf.PruefungMax() + 1)
                        .toStdString());
 }
-BENCHMARK(BM_Aktualisieren)->ArgsProduct({{0, 1, 2, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Aktualisieren)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_ErmittleStundenStatistik(benchmark::State& state) {
     Stand& s = stand();

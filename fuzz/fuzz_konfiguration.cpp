@@ -11,7 +11,6 @@
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Rasterspeicher.h"
 #include "student/WahlDatei.h"
 
 #include <QBuffer>
@@ -241,8 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     try {
         const Konfiguration k = KonfigurationLesen(bytes);
-        for (int i = 0; i <= k.APODaten->APOMax(); ++i)
-            Rasterspeicher speicher(*k.APODaten->APOZeigen(i));
         const Konfiguration wieder = KonfigurationLesen(KonfigurationSchreiben(k));
         if (k.derSchueler)
             (void)WahlDateiLesen(WahlDateiSchreiben(*k.derSchueler, true), *wieder.APODaten);

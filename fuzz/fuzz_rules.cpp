@@ -6,7 +6,6 @@
 
 #include "rules/Auswertung.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Rasterspeicher.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +15,6 @@ namespace {
 struct Stand {
     std::unique_ptr<APODatei> katalog = regel::katalog();
     std::unique_ptr<Schueler> schueler = regel::schueler(*katalog);
-    Rasterspeicher speicher{*schueler->AktuelleAPO()};
 };
 
 Pruefliste laufliste(const QString& text) {
@@ -51,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     const Pruefliste liste = laufliste(text);
     s.Geaendert();
-    erlaubt([&] { Pruefen(s, liste, &stand.speicher); });
+    erlaubt([&] { Pruefen(s, liste); });
     return 0;
 }

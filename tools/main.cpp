@@ -4,7 +4,6 @@
 #include "core/BinaryStream.h"
 #include "core/Dateipfad.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefungen.h"
 
 #include <CLI/CLI.hpp>
 #include <QCoreApplication>
@@ -26,7 +25,6 @@ void fehler(const QString& meldung) {
 
 int main(int argc, char** argv) {
     QCoreApplication anwendung(argc, argv);
-    Pruefungen::Init();
     CLI::App app{"vorka-tool: Konfigurationsdateien und Wahldateien von VORKAlite bearbeiten"};
     app.name("vorka-tool");
     app.require_subcommand(1);
@@ -40,6 +38,9 @@ int main(int argc, char** argv) {
     registriereCheck(app);
     registriereMark(app);
     registriereKurse(app);
+    registriereKurswahl(app);
+    registriereNachricht(app);
+    registriereExport(app);
     registriereBericht(app);
     registriereDiff(app);
     registriereBlockung(app);

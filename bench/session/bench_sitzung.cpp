@@ -10,10 +10,9 @@
 
 #include "../Demolauf.h"
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfigurationsdatei.h"
 #include "regulation/APOGost.h"
-#include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"
 #include "session/Klickfolgen.h"
 #include "session/Wahlsitzung.h"
@@ -36,14 +35,28 @@ namespace {
 
 QString konfigurationsPfad = QStringLiteral(VORKA_DEMO_EINZEL);
 
-Wahlsitzung* sitzung() {
-    static std::unique_ptr<Wahlsitzung> s = []() -> std::unique_ptr<Wahlsitzung> {
-        if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
-            return nullptr;
-        Daten::Laden();
-        return std::make_unique<Wahlsitzung>(*Daten::derSchueler, Daten::sprachenKorrekt);
+// The demo configuration and a session on its student, loaded on first use.
+struct Demo {
+    std::unique_ptr<GeladeneKonfiguration> konfiguration;
+    std::unique_ptr<Wahlsitzung> sitzung;
+
+    Schueler& schueler() const { return *konfiguration->inhalt.derSchueler; }
+};
+
+const Demo& demo() {
+    static const Demo d = [] {
+        Demo neu;
+        neu.konfiguration = Konfigurationsdatei::Laden(konfigurationsPfad).konfiguration;
+        if (neu.konfiguration)
+            neu.sitzung =
+                std::make_unique<Wahlsitzung>(neu.schueler(), EinstellungenFuer(*neu.konfiguration, false));
+        return neu;
     }();
-    return s.get();
+    return d;
+}
+
+Wahlsitzung* sitzung() {
+    return demo().sitzung.get();
 }
 
 double median(std::vector<double> zeiten) {
@@ -69,6 +82,30 @@ void messen(benchmark::State& state, const std::function<void(Wahlsitzung&)>& sc
     }
     state.counters["median_us"] = median(zeiten);
 }
+
+// What the program does between the file and the first window: loading the configuration as the
+// start-up does, and the session's first evaluation of the four panels, which prepares the
+// version's rules.
+void BM_LadenUndErsteBewertung(benchmark::State& state) {
+    std::vector<double> zeiten;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        const std::unique_ptr<GeladeneKonfiguration> k =
+            Konfigurationsdatei::Laden(konfigurationsPfad).konfiguration;
+        if (!k) {
+            state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+            return;
+        }
+        const Wahlsitzung sitzung(*k->inhalt.derSchueler, EinstellungenFuer(*k, false));
+        benchmark::DoNotOptimize(sitzung.AktuelleBewertung().stunden.StundenAlle);
+        const double sekunden = static_cast<double>(uhr.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(sekunden);
+        zeiten.push_back(sekunden * 1e6);
+    }
+    state.counters["median_us"] = median(zeiten);
+}
+BENCHMARK(BM_LadenUndErsteBewertung)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
 
 // German in Q1.1: present in the demo career. Toggled twice per pair of runs, so the career keeps
 // coming back to where it started.
@@ -114,13 +151,11 @@ void BM_KlickfolgenUeberAllePanels(benchmark::State& state) {
 }
 BENCHMARK(BM_KlickfolgenUeberAllePanels)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
 
-// One panel's run list alone, in the order of PanelListen, with decoded grids kept as the session
-// keeps them: where the time of an evaluation goes.
+// One panel's run list alone, in the order of PanelListen: where the time of an evaluation goes.
 void BM_EinPanel(benchmark::State& state) {
     const Panel panel = static_cast<Panel>(state.range(0));
     messen(state, [panel](Wahlsitzung& s) {
-        static Rasterspeicher speicher(s.Version());
-        benchmark::DoNotOptimize(Aktualisieren(*Daten::derSchueler, s.Laufliste(panel), &speicher));
+        benchmark::DoNotOptimize(s.Panels().Pruefen(demo().schueler(), panel));
     });
     state.SetLabel(std::to_string(PanelListen.at(state.range(0))));
 }
@@ -133,7 +168,7 @@ BENCHMARK(BM_KopieDesSchuelers)->UseManualTime()->Iterations(2000)->Unit(benchma
 
 void BM_Wahlstand(benchmark::State& state) {
     messen(state, [](Wahlsitzung& s) {
-        Schueler& schueler = *Daten::derSchueler;
+        Schueler& schueler = demo().schueler();
         bool bestaetigt = s.SprachenBestaetigt();
         benchmark::DoNotOptimize(Wahlstand(Wahl{schueler, bestaetigt}));
     });
@@ -149,15 +184,7 @@ struct Suchlauf {
 };
 
 Suchlauf vorschlaegeFuer(Wahlsitzung& s, Schueler& schueler) {
-    static Rasterspeicher speicher(s.Version());
-    const auto pruefen = [&s](Schueler& kopie) {
-        std::vector<Pruefmeldung> alle;
-        for (std::size_t i = 0; i < PanelAnzahl; ++i) {
-            std::vector<Pruefmeldung> m = Aktualisieren(kopie, s.Laufliste(static_cast<Panel>(i)), &speicher);
-            alle.insert(alle.end(), m.begin(), m.end());
-        }
-        return alle;
-    };
+    const auto pruefen = [&s](Schueler& kopie) { return s.Panels().Bewerten(kopie).AlleMeldungen(); };
     const std::vector<Pruefmeldung> meldungen = pruefen(schueler);
     QSet<QString> fehler;
     for (const Pruefmeldung& m : meldungen)

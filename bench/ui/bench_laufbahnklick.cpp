@@ -6,11 +6,14 @@
 // turn); with argument 2 everything until every mark of the grid stands again. Reports the median
 // and the 90th percentile of single clicks besides the mean.
 //
+// Besides: a resize of the wizard on the career page between its default size and a laptop's work
+// area, from the new size to the end of the repaint; a frame of a 60 Hz screen is 16 ms.
+//
 // Usage: bench_laufbahnklick [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
 #include "../Demolauf.h"
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
 #include "student/Schueler.h"
@@ -35,6 +38,7 @@ namespace {
 QString konfigurationsPfad = QStringLiteral(VORKA_DEMO_EINZEL);
 
 struct Stand {
+    std::unique_ptr<GeladeneKonfiguration> konfiguration;
     std::unique_ptr<CurlMailversand> versand = std::make_unique<CurlMailversand>();
     std::unique_ptr<Assistentneu> fenster;
     LaufbahnListbox* liste = nullptr;
@@ -47,10 +51,12 @@ Stand& stand() {
     if (!gStand)
         gStand = std::make_unique<Stand>([] {
             Stand neu;
-            if (Daten::Geoeffnet(konfigurationsPfad) != Daten::Oeffnen::Ok)
+            neu.konfiguration = Konfigurationsdatei::Laden(konfigurationsPfad).konfiguration;
+            if (!neu.konfiguration)
                 return neu;
-            Daten::Laden();
-            neu.fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, *neu.versand);
+            neu.fenster =
+                std::make_unique<Assistentneu>(*neu.konfiguration->inhalt.derSchueler,
+                                               EinstellungenFuer(*neu.konfiguration, false), *neu.versand);
             neu.fenster->show();
             if (!QTest::qWaitForWindowExposed(neu.fenster.get()))
                 return Stand{};
@@ -99,8 +105,9 @@ void BM_Laufbahnklick(benchmark::State& state) {
     }
     state.counters["median_ms"] = anteil(zeiten, 0.5);
     state.counters["p90_ms"] = anteil(zeiten, 0.9);
-    state.SetLabel(Daten::derSchueler
-                       ? std::to_string(Daten::derSchueler->Laufbahn.FachdatenMax() + 1) + " Fächer"
+    state.SetLabel(s.konfiguration
+                       ? std::to_string(s.konfiguration->inhalt.derSchueler->Laufbahn.FachdatenMax() + 1) +
+                             " Fächer"
                        : std::string());
 }
 BENCHMARK(BM_Laufbahnklick)
@@ -108,6 +115,32 @@ BENCHMARK(BM_Laufbahnklick)
     ->UseManualTime()
     ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
+
+// The window alternately at its default size and at what a 1280 × 720 screen with a title bar
+// leaves of it: the layouts redistribute the room, the pages scroll or stop scrolling.
+void BM_Groessenaenderung(benchmark::State& state) {
+    Stand& s = stand();
+    if (!s.liste) {
+        state.SkipWithError("VORKAlite-Einzel.vkl fehlt (Ziel demo_config)");
+        return;
+    }
+    const QSize groessen[2] = {{Assistentneu::Breite, Assistentneu::Hoehe}, {1280, 680}};
+    std::vector<double> zeiten;
+    int i = 0;
+    for (auto _ : state) {
+        QElapsedTimer uhr;
+        uhr.start();
+        s.fenster->resize(groessen[i++ % 2]);
+        QApplication::processEvents();
+        s.fenster->repaint();
+        const double sekunden = static_cast<double>(uhr.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(sekunden);
+        zeiten.push_back(sekunden * 1e3);
+    }
+    state.counters["median_ms"] = anteil(zeiten, 0.5);
+    state.counters["p90_ms"] = anteil(zeiten, 0.9);
+}
+BENCHMARK(BM_Groessenaenderung)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,7 +1,5 @@
 #include "config/Konfigurationsdatei.h"
 
-#include "config/Daten.h"
-#include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "core/Dateigrenzen.h"
 #include "core/Eingabedatei.h"
@@ -15,13 +13,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace Daten {
-
-namespace {
-// What the version test read, kept for the loader: the file itself is read once and closed at once.
-QByteArray geoeffneterInhalt;
-QString geoeffneteDatei;
-} // namespace
+namespace Konfigurationsdatei {
 
 QStringList Suchorte(const QString& programmOrdner) {
     const QString name = u"VORKAlite.vkl"_s;
@@ -63,10 +55,9 @@ QString Meldung(Oeffnen ergebnis) {
     return {};
 }
 
-Oeffnen Geoeffnet(const QString& datei) {
-    geoeffneterInhalt.clear();
-    Eingabedatei e = EingabedateiLesen(datei);
-    switch (e.problem) {
+namespace {
+Oeffnen problem(Eingabedatei::Problem p) {
+    switch (p) {
     case Eingabedatei::Problem::Keins:
         break;
     case Eingabedatei::Problem::Ordner:
@@ -79,37 +70,20 @@ Oeffnen Geoeffnet(const QString& datei) {
     case Eingabedatei::Problem::NichtLesbar:
         return Oeffnen::NichtLesbar;
     }
-    if (e.inhalt.size() < 2 || BinaryReader(e.inhalt.left(2)).readInt16() != DateiVersion)
-        return Oeffnen::FalscheVersion;
-    geoeffneterInhalt = std::move(e.inhalt);
-    geoeffneteDatei = QFileInfo(datei).absoluteFilePath();
     return Oeffnen::Ok;
 }
+} // namespace
 
-void Laden() {
-    const QByteArray rest = std::exchange(geoeffneterInhalt, {}).mid(2);
-    Konfiguration k = KonfigurationLesenAbVersion(rest, 2);
-
-    DatenFolder = geoeffneteDatei;
-    mitListe = k.mitListe;
-    EMailAdresse = k.EMailAdresse;
-    sprachenKorrekt = k.sprachenKorrekt;
-    BasisEinstellungen::MehrfachNutzung = k.MehrfachNutzung;
-    if (k.mitListe) {
-        BasisEinstellungen::NeueSchuelerMoeglich = k.NeueSchuelerMoeglich;
-        BasisEinstellungen::standardAPOVersion = k.standardAPOVersion;
-    }
-    // The students refer to the catalogue, so the old students go before the old catalogue.
-    derSchueler = nullptr;
-    eigenerSchueler = std::move(k.derSchueler);
-    dieSchuelerliste = std::move(k.dieSchuelerliste);
-    APODaten = std::move(k.APODaten);
-    derSchueler = eigenerSchueler.get();
+Geladen Laden(const QString& datei) {
+    const Eingabedatei e = EingabedateiLesen(datei);
+    if (const Oeffnen p = problem(e.problem); p != Oeffnen::Ok)
+        return {p, nullptr};
+    if (e.inhalt.size() < 2 || BinaryReader(e.inhalt.left(2)).readInt16() != DateiVersion)
+        return {Oeffnen::FalscheVersion, nullptr};
+    auto k = std::make_unique<GeladeneKonfiguration>();
+    k->inhalt = KonfigurationLesenAbVersion(e.inhalt.mid(2), 2);
+    k->datei = QFileInfo(datei).absoluteFilePath();
+    return {Oeffnen::Ok, std::move(k)};
 }
 
-void GeoeffneteVergessen() {
-    geoeffneterInhalt.clear();
-    geoeffneteDatei.clear();
-}
-
-} // namespace Daten
+} // namespace Konfigurationsdatei

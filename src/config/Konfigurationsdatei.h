@@ -1,10 +1,20 @@
 #pragma once
 
+#include "config/Konfiguration.h"
+
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-// Locating, opening, testing and loading the configuration file into the run-wide state (Daten).
-namespace Daten {
+// A configuration file as it was loaded: what it holds and where it lives, since the program
+// writes a single student's state back there.
+struct GeladeneKonfiguration {
+    QString datei; // absolute
+    Konfiguration inhalt;
+};
+
+// Locating, opening, testing and loading the configuration file.
+namespace Konfigurationsdatei {
 
 // KeineDatei (a FIFO, a device, a folder) and ZuGross are never opened: a FIFO would block the
 // program, a device or a huge file would fill the memory.
@@ -16,15 +26,17 @@ QStringList Suchorte(const QString& programmOrdner);
 // The first of the places that exists; empty when none does.
 QString Suchen(const QString& programmOrdner);
 
-// The three start-up messages.
+// The start-up messages.
 QString Meldung(Oeffnen ergebnis);
 
-// Reads the file and tests its version; on success the bytes are kept for Laden.
-Oeffnen Geoeffnet(const QString& datei);
-// Reads the rest of the file opened by Geoeffnet into the run-wide state. Throws Lesefehler; then
-// the state is as it was before.
-void Laden();
-// Drops what Geoeffnet kept (Zuruecksetzen).
-void GeoeffneteVergessen();
+// What loading a file gave: the configuration, or why the file was not read.
+struct Geladen {
+    Oeffnen ergebnis = Oeffnen::Ok;
+    std::unique_ptr<GeladeneKonfiguration> konfiguration; // only with Oeffnen::Ok
+};
 
-} // namespace Daten
+// Reads the file once, tests its version and loads it whole. Throws Lesefehler when its content
+// is broken; nothing is half-loaded.
+Geladen Laden(const QString& datei);
+
+} // namespace Konfigurationsdatei

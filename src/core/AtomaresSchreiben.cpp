@@ -101,74 +101,106 @@ bool allesSchreiben(int fd, const QByteArray& bytes) {
     return true;
 }
 
-class Schreiben {
-public:
-    Schreiben(const QString& pfad, const QByteArray& ziel)
-        : zPfad(pfad), zOrdner(ordnerVon(ziel)), zName(nameVon(ziel)) {}
-
-    Schreibergebnis ausfuehren(const QByteArray& bytes) {
-        const Deskriptor ordner(::open(zOrdner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (!ordner.offen())
-            return fehlschlag(errno);
-        struct stat alt {};
-        const bool ersetzen = ::fstatat(ordner.fd(), zName.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
-        if (!ersetzen && errno != ENOENT)
-            return fehlschlag(errno);
-        if (ersetzen && S_ISDIR(alt.st_mode))
-            return fehlschlag(u"Das ist ein Ordner; dorthin wird nichts geschrieben."_s);
-        if (ersetzen && S_ISLNK(alt.st_mode))
-            return fehlschlag(ELOOP);
-        if (ersetzen && !S_ISREG(alt.st_mode))
-            return fehlschlag(u"Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät; "
-                              u"dorthin wird nichts geschrieben."_s);
-        const QByteArray praefix = temporaerPraefix(zName);
-        verwaisteEntfernen(ordner.fd(), praefix);
-        return temporaerSchreiben(ordner.fd(), praefix, bytes, ersetzen ? &alt : nullptr);
-    }
-
-private:
-    Schreibergebnis temporaerSchreiben(int ordner, const QByteArray& praefix, const QByteArray& bytes,
-                                       const struct stat* alt) {
-        QByteArray temporaer;
-        int fd = -1;
-        for (int versuch = 0; fd < 0 && versuch < 100; ++versuch) {
-            temporaer = praefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-            fd = ::openat(ordner, temporaer.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                          0666);
-            if (fd < 0 && errno != EEXIST)
-                return fehlschlag(errno);
-        }
-        const Deskriptor datei(fd);
-        if (!datei.offen())
-            return fehlschlag(EEXIST);
-        ::flock(datei.fd(), LOCK_EX | LOCK_NB);
-        const bool ok = (!alt || ::fchmod(datei.fd(), alt->st_mode & 07777) == 0 || errno == EPERM) &&
-                        allesSchreiben(datei.fd(), bytes) && ::fsync(datei.fd()) == 0 &&
-                        ::renameat(ordner, temporaer.constData(), ordner, zName.constData()) == 0;
-        if (!ok) {
-            const int fehler = errno;
-            ::unlinkat(ordner, temporaer.constData(), 0);
-            return fehlschlag(fehler);
-        }
-        // The new name on the disk, too: without it a power cut can bring back the old file.
-        ::fsync(ordner);
-        return {};
-    }
-
-    Schreibergebnis fehlschlag(int fehler) const {
-        return fehlschlag(Schreibgrund(fehler, DateipfadAusBytes(zOrdner)));
-    }
-    Schreibergebnis fehlschlag(const QString& grund) const { return {NichtGeschrieben(zPfad, grund)}; }
-
-    QString zPfad;
-    QByteArray zOrdner;
-    QByteArray zName;
-};
-
 } // namespace
 
+// The folder stays open from start to rename, so the new file lands where the checks were made even
+// when the folder is moved meanwhile.
+AtomareDatei::AtomareDatei(const QString& pfad) : zPfad(pfad) {
+    const QByteArray ziel = zielBytes(pfad);
+    zOrdnerpfad = ordnerVon(ziel);
+    zName = nameVon(ziel);
+    zOrdner = ::open(zOrdnerpfad.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (zOrdner < 0) {
+        scheitern(errno);
+        return;
+    }
+    struct stat alt {};
+    const bool ersetzen = ::fstatat(zOrdner, zName.constData(), &alt, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!ersetzen && errno != ENOENT)
+        scheitern(errno);
+    else if (ersetzen && S_ISDIR(alt.st_mode))
+        scheitern(u"Das ist ein Ordner; dorthin wird nichts geschrieben."_s);
+    else if (ersetzen && S_ISLNK(alt.st_mode))
+        scheitern(ELOOP);
+    else if (ersetzen && !S_ISREG(alt.st_mode))
+        scheitern(u"Das ist keine gewöhnliche Datei, sondern etwa eine Pipe oder ein Gerät; dorthin wird "
+                  u"nichts geschrieben."_s);
+    else
+        temporaerAnlegen(ersetzen ? std::optional<unsigned>(alt.st_mode & 07777) : std::nullopt);
+}
+
+AtomareDatei::~AtomareDatei() {
+    verwerfen();
+    if (zOrdner >= 0)
+        ::close(zOrdner);
+}
+
+void AtomareDatei::temporaerAnlegen(std::optional<unsigned> rechte) {
+    const QByteArray praefix = temporaerPraefix(zName);
+    verwaisteEntfernen(zOrdner, praefix);
+    for (int versuch = 0; zDatei < 0 && versuch < 100; ++versuch) {
+        zTemporaer = praefix + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+        zDatei = ::openat(zOrdner, zTemporaer.constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (zDatei < 0 && errno != EEXIST) {
+            scheitern(errno);
+            return;
+        }
+    }
+    if (zDatei < 0) {
+        scheitern(EEXIST);
+        return;
+    }
+    ::flock(zDatei, LOCK_EX | LOCK_NB);
+    if (rechte && ::fchmod(zDatei, *rechte) != 0 && errno != EPERM)
+        scheitern(errno);
+}
+
+bool AtomareDatei::schreiben(const QByteArray& teil) {
+    if (zDatei < 0)
+        return false;
+    if (!allesSchreiben(zDatei, teil))
+        scheitern(errno);
+    return zDatei >= 0;
+}
+
+Schreibergebnis AtomareDatei::abschliessen() {
+    if (zDatei < 0)
+        return zErgebnis;
+    if (::fsync(zDatei) != 0 ||
+        ::renameat(zOrdner, zTemporaer.constData(), zOrdner, zName.constData()) != 0) {
+        scheitern(errno);
+        return zErgebnis;
+    }
+    ::close(zDatei);
+    zDatei = -1;
+    // The new name on the disk, too: without it a power cut can bring back the old file.
+    ::fsync(zOrdner);
+    return zErgebnis;
+}
+
+void AtomareDatei::verwerfen() {
+    if (zDatei < 0)
+        return;
+    ::close(zDatei);
+    zDatei = -1;
+    ::unlinkat(zOrdner, zTemporaer.constData(), 0);
+}
+
+void AtomareDatei::scheitern(int fehler) {
+    scheitern(Schreibgrund(fehler, DateipfadAusBytes(zOrdnerpfad)));
+}
+
+void AtomareDatei::scheitern(const QString& grund) {
+    verwerfen();
+    if (zErgebnis)
+        zErgebnis = {NichtGeschrieben(zPfad, grund)};
+}
+
 Schreibergebnis AtomarSchreiben(const QString& pfad, const QByteArray& bytes) {
-    return Schreiben(pfad, zielBytes(pfad)).ausfuehren(bytes);
+    AtomareDatei datei(pfad);
+    datei.schreiben(bytes);
+    return datei.abschliessen();
 }
 
 QString Schreibziel(const QString& pfad) {

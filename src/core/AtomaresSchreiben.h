@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 // How writing a file ended: `fehler` is empty when the file is written, else the one German
 // sentence that names the file and the cause (Dateigrund.h), the same in the program and the tool.
@@ -20,6 +21,38 @@ struct Schreibergebnis {
 // replacement would make it vanish. A new file gets the permissions the user's umask gives; a
 // replaced file keeps its own.
 [[nodiscard]] Schreibergebnis AtomarSchreiben(const QString& pfad, const QByteArray& bytes);
+
+// The same, piece by piece, for an output too big to build in memory first: the file appears whole
+// with abschliessen(), and an object destroyed before that leaves the old file as it was. The first
+// failure (in the constructor already, when the target cannot take a file) is kept and returned by
+// abschliessen(); once it happened, nothing more is written.
+class AtomareDatei {
+public:
+    explicit AtomareDatei(const QString& pfad);
+    ~AtomareDatei();
+    AtomareDatei(const AtomareDatei&) = delete;
+    AtomareDatei& operator=(const AtomareDatei&) = delete;
+
+    // False once writing has failed.
+    bool schreiben(const QByteArray& teil);
+    [[nodiscard]] Schreibergebnis abschliessen();
+    const Schreibergebnis& ergebnis() const { return zErgebnis; }
+
+private:
+    // `rechte` are those of the file replaced, if there is one.
+    void temporaerAnlegen(std::optional<unsigned> rechte);
+    void verwerfen();
+    void scheitern(int fehler);
+    void scheitern(const QString& grund);
+
+    QString zPfad;
+    QByteArray zOrdnerpfad;
+    QByteArray zName;
+    QByteArray zTemporaer;
+    int zOrdner = -1;
+    int zDatei = -1;
+    Schreibergebnis zErgebnis;
+};
 
 // Where writing to `pfad` lands: links followed to their target (also one that does not exist yet),
 // the folder made absolute and free of links where it exists. Two outputs that would overwrite each

@@ -31,10 +31,6 @@ QString KommaVorneKommaHinten(const QString& s) {
     return NoSpace(r);
 }
 
-QString EncodeIt(const QString& s) {
-    return s;
-}
-
 QString KonvertiereEncoding(const QString& s) {
     return s;
 }

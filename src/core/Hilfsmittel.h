@@ -18,7 +18,6 @@ QString BoolToStr(bool b);
 QString KommaVorneKommaHinten(const QString& s);
 QString NoSpace(const QString& s);
 // Texts are Unicode throughout, so both encoding helpers only hand the text on.
-QString EncodeIt(const QString& s);
 QString KonvertiereEncoding(const QString& s);
 QString Chiffre(const QString& s);
 QString DeChiffre(const QString& s);

@@ -58,14 +58,11 @@ bool istAscii(QStringView s) {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 128; });
 }
 
-} // namespace
-
 // «,s,» is looked for without building it: s, trimmed, found between two commas. A comma matches
 // only a comma, whatever the letter case. An ASCII text, the usual abbreviation or number, is
 // compared field by field.
-bool Menge::Enthalten(const QString& s) const {
-    const QStringView gesucht = QStringView(s).trimmed();
-    const QStringView text(zElemente);
+bool enthalten(QStringView text, QStringView s) {
+    const QStringView gesucht = s.trimmed();
     if (istAscii(gesucht)) {
         for (qsizetype komma = 0; komma + gesucht.size() + 1 < text.size(); ++komma) {
             const qsizetype ende = komma + 1 + gesucht.size();
@@ -81,6 +78,12 @@ bool Menge::Enthalten(const QString& s) const {
             return true;
     }
     return false;
+}
+
+} // namespace
+
+bool Menge::Enthalten(const QString& s) const {
+    return enthalten(zElemente, s);
 }
 
 // «,n,» is built on the stack: the hours and the marking rules ask this for every course, and
@@ -190,9 +193,19 @@ bool Gleich(const Menge& a, const Menge& b) {
     return Teilmenge(a, b) && Teilmenge(b, a);
 }
 
+// The marking rules ask this of every marking on every course they touch: the fields of `a` are
+// looked for where they stand in its text.
 bool Disjunkt(const Menge& a, const Menge& b) {
-    const QStringList elemente = a.Elemente();
-    return std::none_of(elemente.begin(), elemente.end(), [&](const QString& e) { return b.Enthalten(e); });
+    const QStringView text(a.Ausgeben());
+    qsizetype anfang = text.indexOf(u',') + 1;
+    if (anfang == 0)
+        return true;
+    for (qsizetype komma = text.indexOf(u',', anfang); komma >= 0; komma = text.indexOf(u',', anfang)) {
+        if (enthalten(QStringView(b.Ausgeben()), text.sliced(anfang, komma - anfang)))
+            return false;
+        anfang = komma + 1;
+    }
+    return true;
 }
 
 } // namespace MengenOperationen

@@ -1,6 +1,6 @@
 #include "output/Wahlsicherung.h"
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfiguration.h"
 #include "core/BinaryStream.h"
 #include "core/Dateigrund.h"
@@ -30,16 +30,17 @@ Schreibergebnis Sichern(const QString& pfad, Schueler& schueler,
 
 } // namespace
 
-Zwischenergebnis KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt) {
-    if (BasisEinstellungen::MehrfachNutzung)
+Zwischenergebnis KonfigurationSichern(const Einstellungen& einstellungen, Schueler& schueler,
+                                      bool sprachenBestaetigt) {
+    if (einstellungen.mehrfachNutzung)
         return {Zwischenstand::GemeinsameNutzung, {}};
-    if (Daten::DatenFolder.isEmpty())
+    const QString& datei = einstellungen.datei;
+    if (datei.isEmpty())
         return {Zwischenstand::DateiFehlt, {}};
-    if (!QFileInfo(Daten::DatenFolder).isFile())
-        return {Zwischenstand::DateiFehlt,
-                NichtGeschrieben(Daten::DatenFolder, u"Es gibt sie nicht mehr."_s)};
-    const Schreibergebnis e = Sichern(Daten::DatenFolder, schueler, [&] {
-        return EinzelKonfigurationSchreiben(Daten::EMailAdresse, *Daten::APODaten,
+    if (!QFileInfo(datei).isFile())
+        return {Zwischenstand::DateiFehlt, NichtGeschrieben(datei, u"Es gibt sie nicht mehr."_s)};
+    const Schreibergebnis e = Sichern(datei, schueler, [&] {
+        return EinzelKonfigurationSchreiben(einstellungen.eMailAdresse, schueler.Katalog(),
                                             !schueler.Neu && sprachenBestaetigt, schueler);
     });
     return e ? Zwischenergebnis{Zwischenstand::Gesichert, {}}

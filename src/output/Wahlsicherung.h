@@ -5,6 +5,7 @@
 #include <QString>
 
 class Schueler;
+struct Einstellungen;
 
 // What became of rewriting the configuration file with the student's current state.
 enum class Zwischenstand {
@@ -19,10 +20,11 @@ struct Zwischenergebnis {
     QString fehler; // which file and why, when it was not written
 };
 
-// Rewrites the configuration that was opened at start-up (Daten::DatenFolder) as a single-student
+// Rewrites the configuration the student came from (`einstellungen.datei`) as a single-student
 // configuration of this student, so the next start opens their own state. A new student never
 // carries a language confirmation. Clears the student's change flag only when the file is written.
-Zwischenergebnis KonfigurationSichern(Schueler& schueler, bool sprachenBestaetigt);
+Zwischenergebnis KonfigurationSichern(const Einstellungen& einstellungen, Schueler& schueler,
+                                      bool sprachenBestaetigt);
 // What the student is told; empty when there is nothing to say.
 QString Meldung(const Zwischenergebnis& ergebnis);
 

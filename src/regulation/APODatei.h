@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class APOGost;
@@ -33,24 +34,17 @@ public:
     const Halbjahr* HalbjahrZeigen(int i) const;
     QString HalbjahrKuerzel(int i) const;
     QString HalbjahrBezeichnung(int i) const;
-    bool HalbjahrDoppelt(int id) const;
-    void HalbjahrLoeschen(int i);
-    void HalbjahreInit() { zHalbjahre.clear(); }
     bool FachHalbjahrMoeglich(int i, const QString& kuerzel) const;
     Menge ErlaubteFaecherImHalbjahr(int i) const;
     Menge ErlaubteFaecherSekundar() const { return ErlaubteFaecherImHalbjahr(0); }
     Menge ErlaubteFaecherOberstufe() const;
-    Menge ErlaubteFaecherQualphase() const;
 
     // Subjects.
     void FachAnfuegen(std::unique_ptr<Fach> f);
     int FaecherMax() const { return static_cast<int>(zFaecher.size()) - 1; }
     const Fach* FachZeigen(int i) const;
     bool FachDoppelt(const QString& kuerzel) const;
-    void FachVerschieben(int von, int nach);
-    void FachLoeschen(int i);
     QString FachNameVonKuerzel(const QString& kuerzel) const;
-    int FachNummerVonKuerzel(const QString& kuerzel) const;
     // The first subject of the abbreviation, or none.
     const Fach* FachVonKuerzel(const QString& kuerzel) const;
     // The weekly hours of a course of the subject with these markings.
@@ -68,38 +62,9 @@ public:
     int APOMax() const { return static_cast<int>(APO.size()) - 1; }
     APOGost* APOZeigen(int i) const;
     APOGost* LiefereAktuelleAPO(int version) const;
-    int LiefereAPOversionNachName(const QString& name) const;
-    int LiefereAPOIndex(int version) const;
-    Menge LiefereAPOVersionMenge() const;
 
-    // Mark displays: the fixed display of a course's marks, and the stored ones (none in the file).
+    // The fixed display of a course's marks.
     std::optional<MarkDarstellung> Darstellung(const Menge& marken) const;
-    void MarkDarstellungAnfuegen(const MarkDarstellung& d);
-    int MarkDarstellungMax() const { return static_cast<int>(zDarstellung.size()) - 1; }
-    const MarkDarstellung* MarkDarstellungZeigen(int i) const;
-    void SetzeMarkDarstellung(const MarkDarstellung& d);
-    const MarkDarstellung* MarkDarstellungSuchen(int id) const;
-    MarkDarstellung LiefereMarkDarstellung(int id) const { return MarkDarstellungSuchen(id)->Clone(); }
-    bool MarkDarstellungDoppelt(int id) const { return MarkDarstellungSuchen(id) != nullptr; }
-    void MarkDarstellungLoeschen(int i);
-    int ErsteMarkNummer(const Menge& marken) const;
-    ::Darstellung KursDarstellung(const Menge& marken) const;
-    ::Darstellung FachDarstellung(const Menge& marken) const;
-
-    // Catalogue-wide marking lists.
-    void AlleMarkierungenEinlesen();
-    int AlleFachMarkierungMax() const { return static_cast<int>(zAlleFachmarkierung.size()) - 1; }
-    const Markierung* AlleFachmarkierungZeigen(int i) const { return zAlleFachmarkierung.at(i); }
-    int AlleKursMarkierungMax() const { return static_cast<int>(zAlleKursmarkierung.size()) - 1; }
-    const Markierung* AlleKursMarkierungZeigen(int i) const { return zAlleKursmarkierung.at(i); }
-    const Markierung* AlleMarkierungSuchen(int id) const;
-    int AlleMarkIDSuchen(const QString& name) const;
-
-    // Grade words.
-    static QString KopfnoteInZahl(const QString& wort);
-    static QString KopfZahlInNote(const QString& ziffer);
-    static QString WortNote(const QString& note);
-    static QString WortZehntel(const QString& note);
 
     int APOKennung = 0;
     int APODateiRelease = 0;
@@ -111,13 +76,10 @@ public:
     Menge AlleLKFaecher;
 
 private:
-    ::Darstellung gemischt(const Menge& marken, bool fuerFach) const;
-
     std::vector<std::unique_ptr<Halbjahr>> zHalbjahre;
-    std::vector<MarkDarstellung> zDarstellung;
     std::vector<std::unique_ptr<APOGost>> APO;
     std::vector<std::unique_ptr<Fach>> zFaecher;
-    std::vector<const Markierung*> zAlleFachmarkierung;
-    std::vector<const Markierung*> zAlleKursmarkierung;
-    std::vector<const Markierung*> zAlleMarkierung;
+    // Positions of the subjects by their abbreviation without letter case: the rules look a
+    // subject up for every hours message, and a catalogue has dozens of them.
+    std::unordered_multimap<std::size_t, int> zFachIndex;
 };

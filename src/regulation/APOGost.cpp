@@ -125,16 +125,6 @@ const Fachgruppe* APOGost::FachgruppeZeigenIndex(int i) const {
     return nachIndex(zFachgruppen, i);
 }
 
-void APOGost::FachgruppeVerschieben(int von, int nach) {
-    zRegelprogramm.verwerfen();
-    Verschieben(zFachgruppen, von, nach);
-}
-
-void APOGost::FachgruppeLoeschen(int i) {
-    zRegelprogramm.verwerfen();
-    zFachgruppen.erase(zFachgruppen.begin() + i);
-}
-
 void APOGost::MarkierungAnfuegen(std::unique_ptr<Markierung> m) {
     (m->FachMarkierung ? zFachmarkierung : zKursmarkierung).push_back(m.get());
     zMarkierungen.push_back(std::move(m));
@@ -142,17 +132,6 @@ void APOGost::MarkierungAnfuegen(std::unique_ptr<Markierung> m) {
 
 const Markierung* APOGost::MarkierungZeigen(int i) const {
     return nachIndex(zMarkierungen, i);
-}
-
-bool APOGost::MarkierungDoppelt(int id) const {
-    return std::any_of(zMarkierungen.begin(), zMarkierungen.end(),
-                       [&](const auto& m) { return m->ID == id; });
-}
-
-void APOGost::MarkierungLoeschen(int i) {
-    // The subject and course lists keep referring to the rule; it stays alive until the version goes.
-    zGeloeschteMarkierungen.push_back(std::move(zMarkierungen.at(i)));
-    zMarkierungen.erase(zMarkierungen.begin() + i);
 }
 
 const Markierung* APOGost::FachMarkierungZeigen(int i) const {
@@ -181,18 +160,6 @@ const Pruefliste* APOGost::PrueflistenZeigenByID(int id) const {
     return nullptr;
 }
 
-int APOGost::PruefIDZeigenByBezeichnung(const QString& name) const {
-    for (const auto& l : zPruefliste)
-        if (GleichOhneGross(l->Bezeichnung, name))
-            return l->Id;
-    return 0;
-}
-
-void APOGost::Prueflisteverschieben(int von, int nach) {
-    zRegelprogramm.verwerfen();
-    Verschieben(zPruefliste, von, nach);
-}
-
 void APOGost::PrueflisteLoeschen(int i) {
     zRegelprogramm.verwerfen();
     zPruefliste.erase(zPruefliste.begin() + i);
@@ -205,11 +172,6 @@ void APOGost::MarkListeEintragen(std::unique_ptr<MarkListe> liste) {
 
 const MarkListe* APOGost::MarklisteZeigen(int i) const {
     return nachIndex(zMarkliste, i);
-}
-
-void APOGost::MarklisteLoeschen(int i) {
-    zRegelprogramm.verwerfen();
-    zMarkliste.erase(zMarkliste.begin() + i);
 }
 
 void APOGost::BerechnungAnfuegen(std::unique_ptr<Berechnung> b) {
@@ -240,12 +202,6 @@ Menge APOGost::ErlaubteFaecherSekundar() const {
 
 Menge APOGost::ErlaubteFaecherOberstufe() const {
     Menge m = zKatalog ? zKatalog->ErlaubteFaecherOberstufe() : Menge();
-    m.Schnitt(APOFaecher());
-    return m;
-}
-
-Menge APOGost::ErlaubteFaecherQualphase() const {
-    Menge m = zKatalog ? zKatalog->ErlaubteFaecherQualphase() : Menge();
     m.Schnitt(APOFaecher());
     return m;
 }

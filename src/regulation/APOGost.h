@@ -43,21 +43,12 @@ public:
     int FachgruppeMax() const { return static_cast<int>(zFachgruppen.size()) - 1; }
     const Fachgruppe* FachgruppeZeigen(int id) const;
     const Fachgruppe* FachgruppeZeigenIndex(int i) const;
-    bool FachgruppeDoppelt(int id) const { return FachgruppeZeigen(id) != nullptr; }
-    void FachgruppeVerschieben(int von, int nach);
-    void FachgruppeLoeschen(int i);
-    void FachgruppenInit() {
-        zFachgruppen.clear();
-        zRegelprogramm.verwerfen();
-    }
 
     // Marking rules.
     void MarkierungAnfuegen(std::unique_ptr<Markierung> m);
     int MarkierungMax() const { return static_cast<int>(zMarkierungen.size()) - 1; }
     const Markierung* MarkierungZeigen(int i) const;
     Markierung* MarkierungZeigen(int i) { return veraenderbar(std::as_const(*this).MarkierungZeigen(i)); }
-    bool MarkierungDoppelt(int id) const;
-    void MarkierungLoeschen(int i);
     int FachMarkMax() const { return static_cast<int>(zFachmarkierung.size()) - 1; }
     const Markierung* FachMarkierungZeigen(int i) const;
     int KursMarkMax() const { return static_cast<int>(zKursmarkierung.size()) - 1; }
@@ -72,8 +63,6 @@ public:
     Pruefliste* PrueflistenZeigenByID(int id) {
         return veraenderbar(std::as_const(*this).PrueflistenZeigenByID(id));
     }
-    int PruefIDZeigenByBezeichnung(const QString& name) const;
-    void Prueflisteverschieben(int von, int nach);
     void PrueflisteLoeschen(int i);
 
     // Marking lists.
@@ -81,7 +70,6 @@ public:
     int MarkListenMax() const { return static_cast<int>(zMarkliste.size()) - 1; }
     const MarkListe* MarklisteZeigen(int i) const;
     MarkListe* MarklisteZeigen(int i) { return veraenderbar(std::as_const(*this).MarklisteZeigen(i)); }
-    void MarklisteLoeschen(int i);
 
     // Calculations.
     void BerechnungAnfuegen(std::unique_ptr<Berechnung> b);
@@ -97,7 +85,6 @@ public:
     Menge ErlaubteFaecherImHalbjahr(int halbjahr) const;
     Menge ErlaubteFaecherSekundar() const;
     Menge ErlaubteFaecherOberstufe() const;
-    Menge ErlaubteFaecherQualphase() const;
 
     const Menge& APOFaecher() const { return *zAPOFaecher; }
     // Slot 0 to 3: field of study I, II, III, "Sonstige"; none when the version lacks that base group.
@@ -159,7 +146,6 @@ private:
     const APODatei* zKatalog = nullptr;
     std::vector<std::unique_ptr<Pruefliste>> zPruefliste;
     std::vector<std::unique_ptr<Markierung>> zMarkierungen;
-    std::vector<std::unique_ptr<Markierung>> zGeloeschteMarkierungen;
     std::vector<Markierung*> zFachmarkierung;
     std::vector<Markierung*> zKursmarkierung;
     std::vector<std::unique_ptr<MarkListe>> zMarkliste;

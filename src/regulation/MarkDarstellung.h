@@ -11,7 +11,6 @@ inline constexpr Farbwert Weiss = 0xFFFFFF;
 struct MarkDarstellung {
     MarkDarstellung(int id, const QString& bezeichnung, bool fachMarkierung = false)
         : ID(id), Bezeichnung(bezeichnung), FachMarkierung(fachMarkierung) {}
-    MarkDarstellung Clone() const { return *this; }
 
     bool FachDarstellen = false;
     bool KurseDarstellen = false;
@@ -28,14 +27,4 @@ struct MarkDarstellung {
     int ID = 0;
     QString Bezeichnung;
     bool FachMarkierung = false;
-};
-
-// A display merged from several marks for one cell.
-struct Darstellung {
-    QString Zeichen;
-    bool fett = false;
-    bool geklammert = false;
-    bool kursiv = false;
-    bool unterstrichen = false;
-    Farbwert Farbe = Weiss;
 };

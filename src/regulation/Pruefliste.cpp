@@ -40,11 +40,6 @@ void Pruefliste::PruefungVerschieben(int von, int nach) {
     zLaufprogramm.verwerfen();
 }
 
-void Pruefliste::PruefungLoeschen(int i) {
-    zPruefung.erase(zPruefung.begin() + i);
-    zLaufprogramm.verwerfen();
-}
-
 void Pruefliste::Speichern(BinaryWriter& out) const {
     out.writeInt16(Id);
     out.writePString(Bezeichnung);

@@ -25,7 +25,6 @@ public:
     int PruefungMax() const { return static_cast<int>(zPruefung.size()) - 1; }
     std::unique_ptr<Pruefliste> Clone() const;
     void PruefungVerschieben(int von, int nach);
-    void PruefungLoeschen(int i);
     void Speichern(BinaryWriter& out) const;
 
     // The run list as the rules layer prepares it for a version (Laufprogramm::Fuer); every

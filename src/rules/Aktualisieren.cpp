@@ -25,7 +25,7 @@ int alsFehlernummer(qint64 x) {
 } // namespace
 
 // The walk's numbers are the error set's elements in order: the set was empty before it.
-std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher*) {
+std::vector<Pruefmeldung> Aktualisieren(Schueler& schueler, const Pruefliste& laufliste) {
     FehlermengeLeeren(schueler);
     schueler.Basis.GeprueftMenge.Leeren();
     const std::vector<qint64> nummern = Laufprogramm::Fuer(laufliste, VersionVon(schueler))->Laufen(schueler);
@@ -47,11 +47,4 @@ std::unique_ptr<Pruefliste> Hauptliste(const APOGost& apo, int startliste) {
     auto lauf = LauflisteBauen(u"Hauptliste"_s, HauptlisteId, start, apo);
     Laufprogramm::Fuer(*lauf, apo);
     return lauf;
-}
-
-std::array<std::unique_ptr<Pruefliste>, 4> PanelLauflisten(const APOGost& apo) {
-    std::array<std::unique_ptr<Pruefliste>, 4> listen;
-    for (std::size_t i = 0; i < PanelListen.size(); ++i)
-        listen[i] = Hauptliste(apo, PanelListen[i]);
-    return listen;
 }

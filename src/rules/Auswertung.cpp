@@ -50,8 +50,9 @@ float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
 int Ganzzahl(float x) {
     if (std::isnan(x))
         return 0;
+    // Within the integer range the conversion itself cuts the fraction off towards zero.
     constexpr double grenze = std::numeric_limits<int>::max();
-    return static_cast<int>(std::trunc(std::clamp(static_cast<double>(x), -grenze, grenze)));
+    return static_cast<int>(std::clamp(static_cast<double>(x), -grenze, grenze));
 }
 
 float Verknuepfen(QChar op, float links, float rechts) {
@@ -75,6 +76,6 @@ bool Pruefe(const Schueler& schueler, QString bedingung) {
     return MitAuswertung(*p, schueler, [&](auto& x) { return x.bedingung(knoten); });
 }
 
-void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher*) {
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste) {
     Laufprogramm::Fuer(laufliste, VersionVon(schueler))->Laufen(schueler);
 }

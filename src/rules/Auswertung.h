@@ -8,7 +8,6 @@
 class APOGost;
 class Kursraster;
 class Pruefliste;
-class Rasterspeicher;
 class Schueler;
 
 // The regulation's expressions and checks evaluated against one student and the student's
@@ -45,6 +44,5 @@ bool BereitsGeprueft(const Schueler& schueler, int liste);
 bool Pruefe(const Schueler& schueler, QString bedingung);
 // Walks a run list and adds the failed checks and the group markers to the student's error set.
 // Empties nothing; see Aktualisieren for the refresh of a check panel. The run list is prepared on
-// its first walk and kept with it (Laufprogramm); the store of decoded grids is not needed for
-// that and only kept for callers that hand one in.
-void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher = nullptr);
+// its first walk and kept with it (Laufprogramm).
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste);

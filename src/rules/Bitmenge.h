@@ -13,6 +13,16 @@
 // (Bitvektor). All offer the same operations, so the evaluation is written once for each. Masks
 // are read from a pool of words.
 
+// The later words of a career's sets are mostly empty; counting only the others spares the
+// library's bit count where the processor has none.
+template <typename Worte> int GesetzteBits(const Worte& worte) {
+    int n = 0;
+    for (std::uint64_t w : worte)
+        if (w != 0)
+            n += std::popcount(w);
+    return n;
+}
+
 template <int N> class Bitfeld {
 public:
     explicit Bitfeld(int /*worte*/ = N) {}
@@ -55,12 +65,7 @@ public:
             gemeinsam |= z[i] & o.z[i];
         return gemeinsam != 0;
     }
-    int anzahl() const {
-        int n = 0;
-        for (std::uint64_t w : z)
-            n += std::popcount(w);
-        return n;
-    }
+    int anzahl() const { return GesetzteBits(z); }
     template <typename F> void fuerJedes(F f) const {
         for (int i = 0; i < N; ++i)
             for (std::uint64_t r = z[i]; r; r &= r - 1)
@@ -117,12 +122,7 @@ public:
                 return true;
         return false;
     }
-    int anzahl() const {
-        int n = 0;
-        for (std::uint64_t w : z)
-            n += std::popcount(w);
-        return n;
-    }
+    int anzahl() const { return GesetzteBits(z); }
     template <typename F> void fuerJedes(F f) const {
         for (std::size_t i = 0; i < z.size(); ++i)
             for (std::uint64_t r = z[i]; r; r &= r - 1)

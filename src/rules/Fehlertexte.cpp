@@ -6,6 +6,8 @@
 #include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 
+#include <cmath>
+
 namespace {
 
 enum InternerText { StundenEF = 2, StundenQ = 3 };
@@ -26,16 +28,26 @@ QString FehlerText(Schueler& schueler, int nummer) {
     const Pruefung* p = pruefungZuNummer(schueler, nummer);
     if (!p)
         return {};
-    switch (Pruefungen::InternKennung(p->Fehlermeldung)) {
-    case StundenEF:
-        schueler.ErmittleStundenStatistik();
-        return schueler.Stunden.StundenEPH < 34 ? StundenmeldungEF : QString();
-    case StundenQ:
-        schueler.ErmittleStundenStatistik();
-        return schueler.Stunden.StundenQ1 + schueler.Stunden.StundenQ2 < 68 ? StundenmeldungQ : QString();
-    default:
+    const int kennung = Pruefungen::InternKennung(p->Fehlermeldung);
+    if (kennung != StundenEF && kennung != StundenQ)
         return p->Fehlermeldung;
-    }
+    schueler.ErmittleStundenStatistik();
+    if (FehlendeStunden(schueler.Stunden, kennung) == 0)
+        return {};
+    return kennung == StundenEF ? StundenmeldungEF : StundenmeldungQ;
+}
+
+int Stundenkennung(const Schueler& schueler, int nummer) {
+    const Pruefung* p = pruefungZuNummer(schueler, nummer);
+    const int kennung = p ? Pruefungen::InternKennung(p->Fehlermeldung) : 0;
+    return kennung == StundenEF || kennung == StundenQ ? kennung : 0;
+}
+
+// The averages the two hour messages ask for: 34 in the introductory phase, 34 over both years of
+// the qualification phase. What is missing counts in hours of single half-years.
+int FehlendeStunden(const Stundenstatistik& st, int kennung) {
+    const double fehlt = kennung == StundenEF ? 34 - st.StundenEPH : 68 - (st.StundenQ1 + st.StundenQ2);
+    return fehlt > 0 ? static_cast<int>(std::ceil(fehlt * 2)) : 0;
 }
 
 Menge& Fehlermenge(Schueler& schueler) {

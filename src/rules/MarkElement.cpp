@@ -24,7 +24,7 @@ bool MarkElement::RasterzahlErlaubt(const APOGost& version, int nummer, const QS
 bool MarkElement::decodiere(QString text) {
     if (Pruefungen::WelcheBedingung(text) == Pruefungen::BedWenn) {
         Pruefungen::Eingeklammert(text, Bedingung);
-        text.remove(0, 4); // the word "dann"
+        text.remove(0, Pruefungen::Wort(Pruefungen::BedDann).size());
     }
     // Every grid consumes at least its first character, so a long text of junk would make one
     // grid per character.

@@ -6,10 +6,16 @@
 #include "student/Schueler.h"
 
 #include <bit>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 using namespace Regelform;
 
 namespace {
+
+// Distances stay far below the range of int, however large the numbers of a rule.
+constexpr int MaxAbstand = 1'000'000;
 
 // The markings of a set as bits: each field between two commas that names a marking of the
 // program, whole, as Menge::Enthalten compares.
@@ -132,6 +138,66 @@ template <class B> bool Programmauswertung<B>::bedingung(int knoten) {
     }
     }
     return false;
+}
+
+template <class B> int Programmauswertung<B>::abstand(int knoten) {
+    const Bedingung& b = zP.bedingungen[static_cast<std::size_t>(knoten)];
+    switch (b.art) {
+    case Bedingungsart::Wenn:
+        return bedingung(b.a) ? abstand(b.b) : 0;
+    case Bedingungsart::Oder:
+    case Bedingungsart::Und: {
+        const bool oder = b.art == Bedingungsart::Oder;
+        int summe = 0;
+        int kleinster = std::numeric_limits<int>::max();
+        for (int i = b.a; i < b.b; ++i) {
+            const int a = abstand(zP.glieder[static_cast<std::size_t>(i)]);
+            if (oder && a == 0)
+                return 0;
+            kleinster = std::min(kleinster, a);
+            summe = std::min(summe + a, MaxAbstand);
+        }
+        if (b.a == b.b)
+            return bedingung(knoten) ? 0 : 1;
+        return oder ? kleinster : summe;
+    }
+    case Bedingungsart::MengenVergleich:
+    case Bedingungsart::ZahlenVergleich:
+        return vergleichsabstand(b);
+    default:
+        return bedingung(knoten) ? 0 : 1;
+    }
+}
+
+template <class B> int Programmauswertung<B>::vergleichsabstand(const Bedingung& b) {
+    if (b.art == Bedingungsart::MengenVergleich) {
+        const B links = menge(b.a);
+        const B rechts = menge(b.b);
+        const auto ohne = [](B x, const B& y) {
+            x.abziehen(y);
+            return x.anzahl();
+        };
+        switch (b.vergleich) {
+        case u'<':
+            return ohne(links, rechts);
+        case u'=':
+            return ohne(links, rechts) + ohne(rechts, links);
+        case u'>':
+            return ohne(rechts, links);
+        default:
+            return 1;
+        }
+    }
+    const std::int64_t links = Ganzzahl(zahl(b.a));
+    const std::int64_t rechts = Ganzzahl(zahl(b.b));
+    std::int64_t weg = 1;
+    if (b.vergleich == u'<')
+        weg = links < rechts ? 0 : links - rechts + 1;
+    else if (b.vergleich == u'=')
+        weg = std::abs(links - rechts);
+    else if (b.vergleich == u'>')
+        weg = links > rechts ? 0 : rechts - links + 1;
+    return static_cast<int>(std::min<std::int64_t>(weg, MaxAbstand));
 }
 
 // The factor variable lives through the whole expression: "punkte" keeps the value of the factor

@@ -63,6 +63,11 @@ public:
     Programmauswertung& operator=(const Programmauswertung&) = delete;
 
     bool bedingung(int knoten);
+    // How far the student is from meeting a condition: 0 when it holds, otherwise at least 1 and
+    // the more the further away: for a comparison of numbers the difference, for one of sets the
+    // elements on the wrong side; "und" adds its items up, "oder" takes its nearest item. A search
+    // follows it where the condition alone only says yes or no.
+    int abstand(int knoten);
     float zahl(int knoten);
     // The elements of a set expression in the order the text's evaluator lists them: by terms as
     // they are added, each in the order of the version's subjects.
@@ -70,6 +75,7 @@ public:
 
 private:
     B menge(int knoten);
+    int vergleichsabstand(const Regelform::Bedingung& b);
     B term(const Regelform::Mengenterm& t);
     B raster(int index);
     B rasterBerechnen(const Regelform::Raster& r);

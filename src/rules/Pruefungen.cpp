@@ -8,11 +8,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace Pruefungen {
 
 namespace {
-QStringList& tabelle() {
-    static QStringList symbole;
-    return symbole;
-}
-
 bool istOeffnend(QChar c) {
     return c == u'(' || c == u'{' || c == u'[';
 }
@@ -22,64 +17,48 @@ bool istSchliessend(QChar c) {
 }
 } // namespace
 
-void SymboltabelleAnlegen() {
-    tabelle() = {u"pommes"_s,  u"wenn"_s,   u"oder"_s,   u"und"_s,    u"mark0"_s,     u"mark+"_s,
-                 u"mark-"_s,   u"nicht"_s,  u"dann"_s,   u"punkte"_s, u"abipunkte"_s, u"PRUEFE?"_s,
-                 u"PRUEFE!"_s, u"INTERN"_s, u"sprung"_s, u"ende"_s};
-}
-
-void Init() {
-    SymboltabelleAnlegen();
-}
-
-const QStringList& symbol() {
-    if (tabelle().isEmpty())
-        SymboltabelleAnlegen();
-    return tabelle();
-}
-
 bool BeginntMit(const QString& s, const QString& w) {
     return !w.isEmpty() && s.startsWith(w, Qt::CaseInsensitive);
 }
 
-int WelcheBedingung(QString& s) {
-    const QStringList& sym = symbol();
-    for (int k = ersteBedingung; k <= maxBedingung; ++k) {
-        if (BeginntMit(s, sym.at(k))) {
-            s.remove(0, sym.at(k).size());
-            return 19 + k;
-        }
-    }
+const Schluesselwort* WortAmAnfang(QStringView s, Wortart art, Wortschatz woerter) {
+    for (const Schluesselwort& w : woerter)
+        if (w.art == art && !w.wort.isEmpty() && s.startsWith(w.wort, Qt::CaseInsensitive))
+            return &w;
+    return nullptr;
+}
+
+QStringView Wort(Kennung kennung, Wortschatz woerter) {
+    for (const Schluesselwort& w : woerter)
+        if (w.kennung == kennung)
+            return w.wort;
+    return {};
+}
+
+namespace {
+Kennung nehmen(QString& s, const Schluesselwort& w) {
+    s.remove(0, w.wort.size());
+    return w.kennung;
+}
+} // namespace
+
+Kennung WelcheBedingung(QString& s, Wortschatz woerter) {
+    if (const Schluesselwort* w = WortAmAnfang(s, Wortart::Bedingung, woerter))
+        return nehmen(s, *w);
     qsizetype i = 0;
     while (i < s.size() && s.at(i) == u'(')
         ++i;
     return (i < s.size() && s.at(i) == u'{') ? BedMengenVergleich : BedZahlenVergleich;
 }
 
-int WelcheAnweisung(QString& s) {
-    const QStringList& sym = symbol();
-    if (BeginntMit(s, sym.at(9))) {
-        s.remove(0, sym.at(9).size());
-        return AnwPunkte;
-    }
-    if (BeginntMit(s, sym.at(10))) {
-        s.remove(0, sym.at(10).size());
-        return AnwAbipunkte;
-    }
-    return AnwKeine;
+Kennung WelcheAnweisung(QString& s, Wortschatz woerter) {
+    const Schluesselwort* w = WortAmAnfang(s, Wortart::Zahlfaktor, woerter);
+    return w ? nehmen(s, *w) : AnwKeine;
 }
 
-int WelcherBefehl(QString& s) {
-    const QStringList& sym = symbol();
-    for (int k = ersterBefehl; k <= maxBefehl; ++k) {
-        if (!BeginntMit(s, sym.at(k)))
-            continue;
-        if (k == 15)
-            return BefEnde;
-        s.remove(0, sym.at(k).size());
-        return 21 + k;
-    }
-    return BefPruefung;
+Kennung WelcherBefehl(QString& s, Wortschatz woerter) {
+    const Schluesselwort* w = WortAmAnfang(s, Wortart::Befehl, woerter);
+    return w ? nehmen(s, *w) : BefPruefung;
 }
 
 bool Eingeklammert(QString& s, QString& teil) {

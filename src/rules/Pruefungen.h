@@ -1,51 +1,27 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include "rules/Schluesselwoerter.h"
 
-// The rule language's keyword table and the small recognisers every evaluator shares. Rule texts
-// are consumed from the front; the in/out arguments are the caller's remaining text.
+#include <QString>
+
+// The recognisers of the rule language's words (Schluesselwoerter) and the small readers every
+// evaluator shares. Rule texts are consumed from the front; the in/out arguments are the caller's
+// remaining text.
 namespace Pruefungen {
 
-inline constexpr int ersteBedingung = 1;
-inline constexpr int maxBedingung = 7;
-inline constexpr int ersteAnweisung = 9;
-inline constexpr int maxAnweisung = 10;
-inline constexpr int ersterBefehl = 11;
-inline constexpr int maxBefehl = 15;
-
-// Class codes of the recognisers.
-enum Kennung : int {
-    BedWenn = 20,
-    BedOder = 21,
-    BedUnd = 22,
-    BedMark0 = 23,
-    BedMarkPlus = 24,
-    BedMarkMinus = 25,
-    BedNicht = 26,
-    BedMengenVergleich = 27,
-    BedZahlenVergleich = 28,
-    BefPruefung = 30,
-    BefEnde = 31,
-    BefPruefeFrage = 32,
-    BefPruefeAusruf = 33,
-    BefIntern = 34,
-    BefSprung = 35,
-    AnwKeine = 36,
-    AnwPunkte = 37,
-    AnwAbipunkte = 38,
-};
-
-void Init();
-void SymboltabelleAnlegen();
-const QStringList& symbol();
-
-// Whether s starts with w, ignoring letter case.
+// Whether s starts with w, ignoring letter case; the empty w starts nothing.
 bool BeginntMit(const QString& s, const QString& w);
 
-int WelcheBedingung(QString& s);
-int WelcheAnweisung(QString& s);
-int WelcherBefehl(QString& s);
+// The word of that kind at the front of s, ignoring letter case; null when none is.
+const Schluesselwort* WortAmAnfang(QStringView s, Wortart art, Wortschatz woerter = Schluesselwoerter);
+// The text of a word; empty when the table lacks it.
+QStringView Wort(Kennung kennung, Wortschatz woerter = Schluesselwoerter);
+
+// Each takes its word off the front of s and tells what it means; without a word, s stays as it
+// is and the answer is what such a text is read as.
+Kennung WelcheBedingung(QString& s, Wortschatz woerter = Schluesselwoerter);
+Kennung WelcheAnweisung(QString& s, Wortschatz woerter = Schluesselwoerter);
+Kennung WelcherBefehl(QString& s, Wortschatz woerter = Schluesselwoerter);
 bool Eingeklammert(QString& s, QString& teil);
 int LiesZahl(QString& s);
 QString rest(const QString& s);

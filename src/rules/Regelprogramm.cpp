@@ -41,8 +41,9 @@ void markierungstexte(const APOGost& version, Regeltexte& t) {
 
 } // namespace
 
-Regelprogramm::Regelprogramm(const APOGost& version, const Regeltexte& texte) : zVersion(&version) {
-    Uebersetzer u(version, zForm);
+Regelprogramm::Regelprogramm(const APOGost& version, const Regeltexte& texte, Pruefungen::Wortschatz woerter)
+    : zVersion(&version) {
+    Uebersetzer u(version, zForm, woerter);
     for (const QString& t : texte.bedingungen)
         if (!zBedingungen.contains(t))
             zBedingungen.insert(t, u.bedingung(t));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Regelform.h"
+#include "rules/Schluesselwoerter.h"
 
 #include <QHash>
 #include <QString>
@@ -20,7 +21,8 @@ struct Regeltexte {
 // them again (Programmauswertung). Built once, then only read, also from several threads.
 class Regelprogramm {
 public:
-    Regelprogramm(const APOGost& version, const Regeltexte& texte);
+    Regelprogramm(const APOGost& version, const Regeltexte& texte,
+                  Pruefungen::Wortschatz woerter = Pruefungen::Schluesselwoerter);
 
     // The program of the version's own rules: the conditions of its check lists, its calculations
     // and the conditions and subject descriptions of its marking lists. Made on first use and

@@ -7,7 +7,6 @@
 #include "rules/Kursraster.h"
 #include "rules/Laufliste.h"
 #include "rules/Pruefungen.h"
-#include "rules/Rasterspeicher.h"
 #include "rules/Schachtelung.h"
 #include "student/Schueler.h"
 
@@ -20,9 +19,9 @@ namespace {
 // Reads the rule text and evaluates it in one go, from the front.
 class Auswerter {
 public:
-    Auswerter(const Schueler& schueler, Rasterspeicher* speicher)
+    explicit Auswerter(const Schueler& schueler, Wortschatz woerter = Schluesselwoerter)
         : zSchueler(schueler), zAPO(VersionVon(schueler)), zAlleFaecher(zAPO.APOFaecher()),
-          zSpeicher(speicher && &speicher->Version() == &zAPO ? speicher : nullptr) {}
+          zWoerter(woerter) {}
 
     Faecherauswahl fachMenge(const Kursraster& raster) const;
     Faecherauswahl menge(QString& s);
@@ -47,8 +46,7 @@ private:
     const Schueler& zSchueler;
     const APOGost& zAPO;
     const Faecherauswahl zAlleFaecher;
-    // Grids decoded by earlier refreshes; only when it belongs to the student's version.
-    Rasterspeicher* zSpeicher;
+    const Wortschatz zWoerter;
     int zTiefe = 0;
 };
 
@@ -152,8 +150,6 @@ Faecherauswahl Auswerter::mengenFaktor(QString& s) {
         Eingeklammert(s, teil);
         return menge(teil);
     }
-    if (zSpeicher)
-        return fachMenge(zSpeicher->Decodiere(s));
     Kursraster raster(zAPO);
     raster.Decodiere(s);
     return fachMenge(raster);
@@ -190,7 +186,7 @@ float Auswerter::zahlTerm(QString& s, float& faktor) {
 // "punkte" and "abipunkte" stand for points this program does not keep: the factor keeps the value
 // it had, and a size letter after "abipunkte" stays in the text and ends the expression.
 float Auswerter::zahlFaktor(QString& s, float vorher) {
-    if (WelcheAnweisung(s) != AnwKeine)
+    if (WelcheAnweisung(s, zWoerter) != AnwKeine)
         return vorher;
     if (BeginntMitZeichen(s, u'(') || BeginntMitZeichen(s, u'[')) {
         const bool istMenge = s.front() == u'[';
@@ -207,7 +203,7 @@ bool Auswerter::pruefe(QString s) {
         return false;
     if (s.isEmpty())
         return true;
-    switch (WelcheBedingung(s)) {
+    switch (WelcheBedingung(s, zWoerter)) {
     case BedWenn:
         return wennDann(s);
     case BedOder:
@@ -236,8 +232,8 @@ bool Auswerter::wennDann(QString& s) {
     Eingeklammert(s, wenn);
     if (!pruefe(wenn))
         return true;
-    // The four characters between the brackets are the word "dann", whatever is written there.
-    s.remove(0, 4);
+    // The characters between the brackets are the word "dann", whatever is written there.
+    s.remove(0, Wort(BedDann, zWoerter).size());
     QString dann;
     Eingeklammert(s, dann);
     return pruefe(dann);
@@ -286,9 +282,8 @@ bool Auswerter::zahlenVergleich(QString& s) {
 // The walk over a run list: calls, jumps to labels, and what it records in the student's sets.
 class Durchlauf {
 public:
-    Durchlauf(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher)
-        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler, speicher), zAPO(VersionVon(schueler)) {
-    }
+    Durchlauf(Schueler& schueler, const Pruefliste& laufliste)
+        : zSchueler(schueler), zListe(laufliste), zAuswerter(schueler), zAPO(VersionVon(schueler)) {}
 
     void laufen();
 
@@ -392,23 +387,23 @@ void Durchlauf::fehler(int nummer) {
 namespace Textauswertung {
 
 Menge FachMenge(const Schueler& schueler, const Kursraster& raster) {
-    return Auswerter(schueler, nullptr).fachMenge(raster).alsMenge();
+    return Auswerter(schueler).fachMenge(raster).alsMenge();
 }
 
 Menge ErmittleMenge(const Schueler& schueler, QString& ausdruck) {
-    return Auswerter(schueler, nullptr).menge(ausdruck).alsMenge();
+    return Auswerter(schueler).menge(ausdruck).alsMenge();
 }
 
 float ErmittleZahl(const Schueler& schueler, QString& ausdruck) {
-    return Auswerter(schueler, nullptr).zahl(ausdruck);
+    return Auswerter(schueler).zahl(ausdruck);
 }
 
-bool Pruefe(const Schueler& schueler, QString bedingung) {
-    return Auswerter(schueler, nullptr).pruefe(std::move(bedingung));
+bool Pruefe(const Schueler& schueler, QString bedingung, Wortschatz woerter) {
+    return Auswerter(schueler, woerter).pruefe(std::move(bedingung));
 }
 
-void Pruefen(Schueler& schueler, const Pruefliste& laufliste, Rasterspeicher* speicher) {
-    Durchlauf(schueler, laufliste, speicher).laufen();
+void Pruefen(Schueler& schueler, const Pruefliste& laufliste) {
+    Durchlauf(schueler, laufliste).laufen();
 }
 
 } // namespace Textauswertung

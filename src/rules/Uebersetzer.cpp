@@ -42,7 +42,8 @@ template <typename F> void fuerJedesFeld(const Menge& m, F f) {
 
 // The version's subjects are numbered first, in their order, so that a set of them lists its
 // elements in that order as the evaluator that reads the text does.
-Uebersetzer::Uebersetzer(const APOGost& version, Programm& form) : zVersion(version), zForm(form) {
+Uebersetzer::Uebersetzer(const APOGost& version, Programm& form, Wortschatz woerter)
+    : zVersion(version), zForm(form), zWoerter(woerter) {
     std::vector<int> alle;
     fuerJedesFeld(version.APOFaecher(),
                   [&](QStringView feld) { alle.push_back(zForm.faecher.hinzufuegen(feld.trimmed())); });
@@ -65,7 +66,7 @@ int Uebersetzer::bedingung(QString s) {
         return neueBedingung({Bedingungsart::Falsch});
     if (s.isEmpty())
         return neueBedingung({Bedingungsart::Wahr});
-    switch (WelcheBedingung(s)) {
+    switch (WelcheBedingung(s, zWoerter)) {
     case BedWenn:
         return wennDann(s);
     case BedOder:
@@ -94,7 +95,7 @@ int Uebersetzer::wennDann(QString& s) {
     QString wenn;
     Eingeklammert(s, wenn);
     const int a = bedingung(wenn);
-    s.remove(0, 4);
+    s.remove(0, Wort(BedDann, zWoerter).size());
     QString dann;
     Eingeklammert(s, dann);
     const int b = bedingung(dann);
@@ -187,7 +188,7 @@ Spanne Uebersetzer::zahlTerm(QString& s) {
 
 Zahlfaktor Uebersetzer::zahlFaktor(QString& s) {
     Zahlfaktor f;
-    if (WelcheAnweisung(s) != AnwKeine) {
+    if (WelcheAnweisung(s, zWoerter) != AnwKeine) {
         f.art = Zahlart::Behalten;
     } else if (BeginntMitZeichen(s, u'(') || BeginntMitZeichen(s, u'[')) {
         const bool istMenge = s.front() == u'[';

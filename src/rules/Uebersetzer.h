@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/Regelform.h"
+#include "rules/Schluesselwoerter.h"
 
 #include <QHash>
 #include <QString>
@@ -14,7 +15,8 @@ class Menge;
 // evaluates to what that evaluator would give; it only does not evaluate while it reads.
 class Uebersetzer {
 public:
-    Uebersetzer(const APOGost& version, Regelform::Programm& form);
+    Uebersetzer(const APOGost& version, Regelform::Programm& form,
+                Pruefungen::Wortschatz woerter = Pruefungen::Schluesselwoerter);
 
     // Each returns the node of the expression at the front of its text; `menge` and `zahl` leave
     // the rest of the text as the evaluator leaves it.
@@ -45,6 +47,7 @@ private:
 
     const APOGost& zVersion;
     Regelform::Programm& zForm;
+    Pruefungen::Wortschatz zWoerter;
     std::vector<std::vector<int>> zMasken;
     QHash<QString, int> zRasterNachText;
     int zTiefe = 0;

@@ -1,6 +1,5 @@
 #include "session/Abgabe.h"
 
-#include "config/Daten.h"
 #include "core/Eingabedatei.h"
 #include "output/DruckerModul.h"
 #include "output/LaufbahnPdf.h"
@@ -34,39 +33,38 @@ void Abgabe::Zwischenspeichern() {
         zFragen.Mitteilen(meldung);
 }
 
-void Abgabe::Speichern() {
+// The new file replaces an existing one only once it is complete, so it is not deleted first.
+QString Abgabe::WahlDateiSpeichern() {
     Zwischenspeichern();
-    const QString datei = zFragen.WahlDateiWaehlen(WahlDateiVorschlag(zSitzung.DerSchueler().Basis));
-    if (datei.isEmpty())
+    QString datei = zFragen.WahlDateiWaehlen(WahlDateiVorschlag(zSitzung.DerSchueler().Basis));
+    if (datei.isEmpty()) {
         zFragen.Mitteilen(u"Die Wahldatei wurde nicht gespeichert."_s);
-    else if (const Schreibergebnis e = zSitzung.WahlDateiSichern(datei); !e)
+        return {};
+    }
+    if (const Schreibergebnis e = zSitzung.WahlDateiSichern(datei); !e) {
         zFragen.Mitteilen(u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!\n"_s + e.fehler);
-    else
-        emit Gesichert(datei);
+        return {};
+    }
+    emit Gesichert(datei);
+    return datei;
+}
+
+void Abgabe::Speichern() {
+    WahlDateiSpeichern();
 }
 
 void Abgabe::Versenden() {
     if (!zFragen.JaNein(QString(), u"Können die Daten verschickt werden?"_s,
                         u"Hast du geprüft, ob die Daten vollständig eingegeben sind?"_s))
         return;
-    Zwischenspeichern();
-    const QString datei = zFragen.WahlDateiWaehlen(WahlDateiVorschlag(zSitzung.DerSchueler().Basis));
-    if (datei.isEmpty()) {
-        zFragen.Mitteilen(u"Die Datei wurde nicht gespeichert."_s);
-        return;
-    }
-    // The new file replaces an existing one only once it is complete, so it is not deleted first.
-    if (const Schreibergebnis e = zSitzung.WahlDateiSichern(datei); !e) {
-        zFragen.Mitteilen(u"Fehler beim Erzeugen der Datei!\n"_s + e.fehler);
-        return;
-    }
-    emit Gesichert(datei);
-    Senden(datei);
+    const QString datei = WahlDateiSpeichern();
+    if (!datei.isEmpty())
+        Senden(datei);
 }
 
 void Abgabe::Senden(const QString& datei) {
-    const auto konto =
-        MailkontoLaden(MailkontoOrte(Daten::DatenFolder, QCoreApplication::applicationDirPath()));
+    const auto konto = MailkontoLaden(
+        MailkontoOrte(zSitzung.EinstellungenZeigen().datei, QCoreApplication::applicationDirPath()));
     if (!konto) {
         zFragen.Mitteilen(MailNichtEingerichtet());
         return;
@@ -77,8 +75,9 @@ void Abgabe::Senden(const QString& datei) {
         zFragen.Mitteilen(Meldung(Versandergebnis{}));
         return;
     }
-    zVersand.Senden(*konto, LaufbahnMail(zSitzung.DerSchueler().Basis, Daten::EMailAdresse,
-                                         QFileInfo(datei).fileName(), anhang.inhalt));
+    zVersand.Senden(*konto,
+                    LaufbahnMail(zSitzung.DerSchueler().Basis, zSitzung.EinstellungenZeigen().eMailAdresse,
+                                 QFileInfo(datei).fileName(), anhang.inhalt));
 }
 
 void Abgabe::Versandt(const Versandergebnis& ergebnis) {
@@ -111,5 +110,6 @@ void Abgabe::PdfSpeichern() {
 }
 
 void Abgabe::MailprogrammOeffnen() {
-    QDesktopServices::openUrl(MailtoLink(Daten::EMailAdresse, LaufbahnBetreff(zSitzung.DerSchueler().Basis)));
+    QDesktopServices::openUrl(MailtoLink(zSitzung.EinstellungenZeigen().eMailAdresse,
+                                         LaufbahnBetreff(zSitzung.DerSchueler().Basis)));
 }

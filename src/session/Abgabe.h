@@ -37,6 +37,9 @@ signals:
     void Gesichert(const QString& datei);
 
 private:
+    // The configuration, then the choice file where the student wants it; its path, or empty when
+    // none was written (the student has been told why).
+    QString WahlDateiSpeichern();
     void Senden(const QString& datei);
     void Versandt(const Versandergebnis& ergebnis);
 

@@ -7,6 +7,7 @@
 #include "regulation/APOGost.h"
 #include "session/Wahlstand.h"
 #include "student/Schueler.h"
+#include "vorschlag/Vervollstaendigung.h"
 #include "vorschlag/Vorschlag.h"
 
 #include <QStringList>
@@ -204,6 +205,15 @@ Bearbeitung SprachenBestaetigen(bool bestaetigt, bool zuruecknehmen) {
 Bearbeitung VorschlagAnnehmen(const Vorschlag& vorschlag) {
     return {vorschlag.Text(), Bearbeitung::Einzeln, [aenderungen = vorschlag.Aenderungen()](const Wahl& w) {
                 Anwenden(w.schueler, aenderungen);
+                return QString();
+            }};
+}
+
+Bearbeitung VervollstaendigungUebernehmen(const Vervollstaendigung& vervollstaendigung) {
+    return {u"Laufbahn vervollständigt"_s, Bearbeitung::Einzeln,
+            [ergebnis = vervollstaendigung.ergebnis](const Wahl& w) {
+                w.schueler.Laufbahn = ergebnis->Laufbahn;
+                w.schueler.Geaendert();
                 return QString();
             }};
 }

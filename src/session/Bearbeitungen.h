@@ -4,6 +4,7 @@
 
 class Menge;
 class Schueler;
+struct Vervollstaendigung;
 struct Vorschlag;
 
 // The edits the wizard's pages offer. Each is built against the student as it is now, which names
@@ -40,6 +41,9 @@ Bearbeitung SprachenBestaetigen(bool bestaetigt, bool zuruecknehmen);
 
 // Every change of a suggestion, as one edit named with the suggestion's text.
 Bearbeitung VorschlagAnnehmen(const Vorschlag& vorschlag);
+
+// The completed career in place of the student's, as one edit.
+Bearbeitung VervollstaendigungUebernehmen(const Vervollstaendigung& vervollstaendigung);
 
 // A new student's names, keystroke by keystroke.
 Bearbeitung Name(const QString& name);

@@ -4,7 +4,6 @@
 #include "regulation/Pruefliste.h"
 #include "rules/Auswertung.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Rasterspeicher.h"
 #include "session/Bearbeitungen.h"
 #include "session/Bearbeitungsschritt.h"
 #include "student/Schueler.h"
@@ -25,25 +24,22 @@ constexpr int Verlaufslaenge = 200;
 // clicks does not search for states already gone.
 constexpr qint64 SuchportionMs = 8;
 constexpr int SuchpauseMs = 50;
-
-std::vector<Pruefmeldung> alleMeldungen(const Bewertung& b) {
-    std::vector<Pruefmeldung> alle;
-    for (const auto& panel : b.meldungen)
-        alle.insert(alle.end(), panel.begin(), panel.end());
-    return alle;
-}
+// The completion is asked for: it goes in larger portions, the window shows its progress.
+constexpr qint64 VervollstaendigungsportionMs = 30;
 
 } // namespace
 
-Wahlsitzung::Wahlsitzung(Schueler& schueler, bool sprachenBestaetigt, QObject* parent)
-    : QObject(parent), zSchueler(schueler), zSprachenBestaetigt(sprachenBestaetigt),
-      zVersion(&VersionVon(schueler)), zAlleFaecher(zVersion->ErlaubteFaecherOberstufe()),
-      zRasterspeicher(std::make_unique<Rasterspeicher>(*zVersion)), zLauflisten(PanelLauflisten(*zVersion)),
-      zVerlauf(new QUndoStack(this)), zSuchtakt(new QTimer(this)) {
+Wahlsitzung::Wahlsitzung(Schueler& schueler, Einstellungen einstellungen, QObject* parent)
+    : QObject(parent), zSchueler(schueler), zEinstellungen(std::move(einstellungen)),
+      zSprachenBestaetigt(zEinstellungen.sprachenKorrekt), zPanels(VersionVon(schueler)),
+      zAlleFaecher(Version().ErlaubteFaecherOberstufe()), zVerlauf(new QUndoStack(this)),
+      zSuchtakt(new QTimer(this)), zVervollstaendigungstakt(new QTimer(this)) {
     zVerlauf->setUndoLimit(Verlaufslaenge);
-    zBewertung = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+    zBewertung = zPanels.Bewerten(zSchueler);
     zSuchtakt->setSingleShot(true);
     connect(zSuchtakt, &QTimer::timeout, this, &Wahlsitzung::WeiterSuchen);
+    zVervollstaendigungstakt->setSingleShot(true);
+    connect(zVervollstaendigungstakt, &QTimer::timeout, this, &Wahlsitzung::WeiterVervollstaendigen);
     SucheNeuStarten();
 }
 
@@ -66,7 +62,7 @@ bool Wahlsitzung::Ausfuehren(const Bearbeitung& bearbeitung) {
     Bewertung neu;
     try {
         absage = bearbeitung.anwenden(Jetzt());
-        neu = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+        neu = zPanels.Bewerten(zSchueler);
     } catch (const Konfigurationsfehler& e) {
         zuruecknehmen();
         emit Mitteilung(u"Die Änderung wurde nicht übernommen, weil eine Regel der Konfigurationsdatei nicht "
@@ -90,11 +86,11 @@ bool Wahlsitzung::Ausfuehren(const Bearbeitung& bearbeitung) {
 }
 
 Bewertung Wahlsitzung::WasWaere(const Bearbeitung& bearbeitung) const {
-    return Bewerten(*Probieren(bearbeitung), zLauflisten, *zRasterspeicher);
+    return zPanels.Bewerten(*Probieren(bearbeitung));
 }
 
 std::vector<Pruefmeldung> Wahlsitzung::WasWaere(const Bearbeitung& bearbeitung, Panel panel) const {
-    return Aktualisieren(*Probieren(bearbeitung), Laufliste(panel), zRasterspeicher.get());
+    return zPanels.Pruefen(*Probieren(bearbeitung), panel);
 }
 
 std::unique_ptr<Schueler> Wahlsitzung::Probieren(const Bearbeitung& bearbeitung) const {
@@ -200,7 +196,7 @@ void Wahlsitzung::Wiederholen() {
 }
 
 Zwischenergebnis Wahlsitzung::KonfigurationSichern() {
-    return ::KonfigurationSichern(zSchueler, zSprachenBestaetigt);
+    return ::KonfigurationSichern(zEinstellungen, zSchueler, zSprachenBestaetigt);
 }
 
 Schreibergebnis Wahlsitzung::WahlDateiSichern(const QString& pfad) {
@@ -216,7 +212,7 @@ void Wahlsitzung::Zurueckholen(const Wahlstand& stand, const Aenderung& aenderun
 
 void Wahlsitzung::NeuBewerten() {
     try {
-        zBewertung = Bewerten(zSchueler, zLauflisten, *zRasterspeicher);
+        zBewertung = zPanels.Bewerten(zSchueler);
     } catch (const Konfigurationsfehler& e) {
         zSchueler.ErmittleStundenStatistik();
         emit Mitteilung(
@@ -227,6 +223,7 @@ void Wahlsitzung::NeuBewerten() {
 }
 
 void Wahlsitzung::Melden(const Aenderung& aenderung) {
+    VervollstaendigungVerwerfen();
     SucheNeuStarten();
     if (aenderung.Irgendwas())
         emit Geaendert(aenderung);
@@ -242,13 +239,15 @@ void Wahlsitzung::SucheNeuStarten() {
     zSuchtakt->start(SuchpauseMs);
 }
 
+Pruefer Wahlsitzung::PanelPruefer() const {
+    return [this](Schueler& kopie) { return zPanels.Bewerten(kopie).AlleMeldungen(); };
+}
+
 // The search starts with the first portion, off the path of the edit that asked for it.
 void Wahlsitzung::WeiterSuchen() {
     if (!zSuche)
-        zSuche = std::make_unique<Vorschlagssuche>(
-            zSchueler, alleMeldungen(zBewertung),
-            [this](Schueler& kopie) { return alleMeldungen(Bewerten(kopie, zLauflisten, *zRasterspeicher)); },
-            Wahlsitzung::Vorschlagsgrenzen);
+        zSuche = std::make_unique<Vorschlagssuche>(zSchueler, zBewertung.AlleMeldungen(), PanelPruefer(),
+                                                   Wahlsitzung::Vorschlagsgrenzen);
     try {
         if (!zSuche->Weiter(SuchportionMs)) {
             zSuchtakt->start(0);
@@ -263,4 +262,58 @@ void Wahlsitzung::WeiterSuchen() {
     zSuche.reset();
     if (!zVorschlaege.empty())
         emit Vorgeschlagen(zVorschlaege);
+}
+
+void Wahlsitzung::VervollstaendigungSuchen() {
+    VervollstaendigungVerwerfen();
+    zVervollstaendigung =
+        std::make_unique<Vervollstaendigungssuche>(zSchueler, PanelPruefer(), Vervollstaendigungsgrenzen);
+    emit VervollstaendigungFortschritt(0.0);
+    zVervollstaendigungstakt->start(0);
+}
+
+bool Wahlsitzung::SuchtVervollstaendigung() const {
+    return zVervollstaendigung != nullptr;
+}
+
+void Wahlsitzung::WeiterVervollstaendigen() {
+    if (!zVervollstaendigung)
+        return;
+    try {
+        if (!zVervollstaendigung->Weiter(VervollstaendigungsportionMs)) {
+            emit VervollstaendigungFortschritt(zVervollstaendigung->Fortschritt());
+            zVervollstaendigungstakt->start(0);
+            return;
+        }
+    } catch (const Konfigurationsfehler& e) {
+        zVervollstaendigung.reset();
+        emit VervollstaendigungVorbei();
+        emit Mitteilung(
+            u"Die Laufbahn kann nicht vervollständigt werden, weil eine Regel der Konfigurationsdatei "
+            u"nicht ausgewertet werden kann:\n"_s +
+            e.meldung());
+        return;
+    }
+    zVorschau = zVervollstaendigung->Ergebnis();
+    zVervollstaendigung.reset();
+    emit VervollstaendigungFortschritt(1.0);
+    emit VervollstaendigungGefunden(*zVorschau);
+}
+
+void Wahlsitzung::VervollstaendigungUebernehmen() {
+    if (!zVorschau)
+        return;
+    const Vervollstaendigung v = std::move(*zVorschau);
+    zVorschau.reset();
+    emit VervollstaendigungVorbei();
+    Ausfuehren(Bearbeitungen::VervollstaendigungUebernehmen(v));
+}
+
+void Wahlsitzung::VervollstaendigungVerwerfen() {
+    zVervollstaendigungstakt->stop();
+    if (!zVervollstaendigung && !zVorschau)
+        return;
+    zVervollstaendigung.reset();
+    zVorschau.reset();
+    emit VervollstaendigungVorbei();
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "config/Einstellungen.h"
 #include "core/Menge.h"
 #include "output/Wahlsicherung.h"
+#include "rules/Panels.h"
 #include "session/Bearbeitung.h"
-#include "session/Bewertung.h"
 #include "session/Wahlstand.h"
+#include "vorschlag/Vervollstaendigung.h"
 #include "vorschlag/Vorschlagssuche.h"
 
 #include <QObject>
@@ -14,7 +16,6 @@
 class APOGost;
 class QTimer;
 class QUndoStack;
-class Rasterspeicher;
 class Schueler;
 
 // The one owner of the choice being edited. Every edit a page makes goes through here: it is
@@ -33,20 +34,22 @@ public:
     // much computing time.
     static constexpr Suchgrenzen Vorschlagsgrenzen{1500, 1000};
 
-    // Edits the student in place. `sprachenBestaetigt`: the configuration's confirmation of the
-    // languages, which saving writes back. Throws Konfigurationsfehler when the student's version
-    // is missing or its rules cannot work for the student as loaded.
-    Wahlsitzung(Schueler& schueler, bool sprachenBestaetigt, QObject* parent = nullptr);
+    // Edits the student in place. `einstellungen`: the configuration the student came from, whose
+    // confirmation of the languages the session starts with and saving writes back. Throws
+    // Konfigurationsfehler when the student's version is missing or its rules cannot work for the
+    // student as loaded.
+    Wahlsitzung(Schueler& schueler, Einstellungen einstellungen, QObject* parent = nullptr);
     ~Wahlsitzung() override;
 
     const Schueler& DerSchueler() const { return zSchueler; }
-    const APOGost& Version() const { return *zVersion; }
+    const Einstellungen& EinstellungenZeigen() const { return zEinstellungen; }
+    const APOGost& Version() const { return zPanels.Version(); }
     // The subjects of upper secondary school that the student's version allows.
     const Menge& AlleFaecher() const { return zAlleFaecher; }
     bool SprachenBestaetigt() const { return zSprachenBestaetigt; }
     // Changes not yet saved.
     bool Ungesichert() const;
-    const Pruefliste& Laufliste(Panel panel) const { return *zLauflisten[Index(panel)]; }
+    const Panelpruefer& Panels() const { return zPanels; }
     // What the panels show for the choice as it is now.
     const Bewertung& AktuelleBewertung() const { return zBewertung; }
 
@@ -80,6 +83,16 @@ public:
     // has does nothing.
     void VorschlagAnnehmen(std::size_t nummer);
 
+    // "Laufbahn vervollständigen": looks for a valid career that keeps everything chosen, in
+    // portions between the student's events; VervollstaendigungGefunden brings it as a preview,
+    // which the student takes as one edit or drops. Any edit drops a preview or a search.
+    static constexpr Suchgrenzen Vervollstaendigungsgrenzen{6000, 10000, 400000};
+    void VervollstaendigungSuchen();
+    bool SuchtVervollstaendigung() const;
+    const std::optional<Vervollstaendigung>& Vervollstaendigungsvorschau() const { return zVorschau; }
+    void VervollstaendigungUebernehmen();
+    void VervollstaendigungVerwerfen();
+
     // A group of edits that ends as one undo step, or not at all: the subject palette, whose
     // "Abbrechen" takes back every click made in it. Undo and redo wait until it ends.
     void SammlungBeginnen(const QString& name);
@@ -103,6 +116,11 @@ signals:
     void Mitteilung(const QString& text);
     // The suggestions changed: found for the state after an edit, or gone with the edit.
     void Vorgeschlagen(const std::vector<Vorschlag>& vorschlaege);
+    // The completion: how far it has come (0 to 1), what it found, and that its preview is gone
+    // (taken, dropped, or outdated by an edit).
+    void VervollstaendigungFortschritt(double anteil);
+    void VervollstaendigungGefunden(const Vervollstaendigung& vervollstaendigung);
+    void VervollstaendigungVorbei();
 
 private:
     friend class Bearbeitungsschritt;
@@ -124,17 +142,22 @@ private:
     // Drops the suggestions of the last state and starts looking for those of the state now.
     void SucheNeuStarten();
     void WeiterSuchen();
+    void WeiterVervollstaendigen();
+    // What the search for suggestions and the completion judge a changed copy with.
+    Pruefer PanelPruefer() const;
 
     Schueler& zSchueler;
+    const Einstellungen zEinstellungen;
     bool zSprachenBestaetigt;
-    const APOGost* zVersion;
+    Panelpruefer zPanels;
     Menge zAlleFaecher;
-    std::unique_ptr<Rasterspeicher> zRasterspeicher;
-    Lauflisten zLauflisten;
     Bewertung zBewertung;
     QUndoStack* zVerlauf;
     std::optional<Sammlung> zSammlung;
     std::unique_ptr<Vorschlagssuche> zSuche;
     QTimer* zSuchtakt;
     std::vector<Vorschlag> zVorschlaege;
+    std::unique_ptr<Vervollstaendigungssuche> zVervollstaendigung;
+    QTimer* zVervollstaendigungstakt;
+    std::optional<Vervollstaendigung> zVorschau;
 };

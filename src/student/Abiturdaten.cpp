@@ -29,15 +29,6 @@ bool AbiturFach::Abgeschlossen() const {
     return NoteEingetragen() && (!NoteMuendlich.isEmpty() || !WirdGeprueft());
 }
 
-void AbiturFach::SetzeMuendlichePruefung(bool b) {
-    if (Nummer == 4)
-        return;
-    if (b)
-        angesetzt = !NoteSchriftlich.isEmpty();
-    else
-        angesetzt = angesetzt && !NoteMuendlich.isEmpty();
-}
-
 Abiturdaten::Abiturdaten() : zAbiturFaecher{AbiturFach(1), AbiturFach(2), AbiturFach(3), AbiturFach(4)} {}
 
 Abiturdaten::Abiturdaten(BinaryReader& in) : Abiturdaten() {
@@ -79,14 +70,6 @@ void Abiturdaten::FachEintragen(int i, const FachDaten* fd) {
         fach.Loeschen();
         fach.Kuerzel = fd->Fachkuerzel;
     }
-}
-
-void Abiturdaten::LernleistungAnmelden(bool b) {
-    mitLernleistung = b;
-    for (AbiturFach& f : zAbiturFaecher)
-        f.mitLernLeistung = b;
-    if (!b)
-        NoteLernleistung.clear();
 }
 
 bool Abiturdaten::Abgeschlossen() const {

@@ -17,7 +17,6 @@ public:
     bool Vorhanden() const { return !Kuerzel.isEmpty(); }
     bool Abgeschlossen() const;
     bool NoteEingetragen() const;
-    void SetzeMuendlichePruefung(bool b);
     bool operator==(const AbiturFach&) const = default;
 
     int Nummer = 0;
@@ -43,9 +42,7 @@ public:
     const AbiturFach& LiefereAbiturfach(int i) const { return zAbiturFaecher.at(i - 1); }
     void FachEintragen(int i, const FachDaten* fd);
     void LoescheAbiturfach(int i) { LiefereAbiturfach(i).Loeschen(); }
-    void LernleistungAnmelden(bool b);
     bool Abgeschlossen() const;
-    QString ASDPCpruefstatus() const { return {}; }
     bool operator==(const Abiturdaten&) const = default;
 
     bool mitLernleistung = false;

@@ -133,10 +133,6 @@ int FachDaten::ErsteFachMarkierungZeigen() const {
     return kleinsteNegative(Fachmarkierung);
 }
 
-int FachDaten::ErsteKursMarkierungZeigen(int i) const {
-    return kursDa(i) ? kleinsteNegative(zKurs[i]->Markierung) : 0;
-}
-
 int FachDaten::SpracheVon() const {
     for (int i = 1; i <= std::min(6, HalbjahrMax()); ++i)
         if (KursVorhanden(i))

@@ -38,7 +38,6 @@ public:
     bool istLK() const;
     bool istAbifach() const;
     int ErsteFachMarkierungZeigen() const;
-    int ErsteKursMarkierungZeigen(int i) const;
     int SpracheVon() const;
     int SpracheBis() const;
 

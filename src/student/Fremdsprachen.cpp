@@ -58,10 +58,6 @@ void SprachKurs::SetzeSIBis(int b) {
     Bis = std::max(Bis, SIBis);
 }
 
-void SprachKurs::SetzeVon(int v) {
-    VonGeaendert(v);
-}
-
 bool SprachKurs::VonGeaendert(int v) {
     if (v == Von)
         return false;
@@ -101,10 +97,6 @@ QString SprachKurs::BisSIKlasseDruck() const {
 
 QString SprachKurs::BisKlasse() const {
     return (SIBis == 0 || SIBis > 10) ? QString() : u"bis Klasse %1"_s.arg(SIBis);
-}
-
-QString SprachKurs::BisKlasseKurz() const {
-    return (SIBis == 0 || SIBis > 10) ? QString() : QString::number(SIBis);
 }
 
 Fremdsprachen::Fremdsprachen(BinaryReader& in, int halbjahrMax) {

@@ -21,7 +21,6 @@ public:
 
     void SetzeSIVon(int v);
     void SetzeSIBis(int b);
-    void SetzeVon(int v);
     bool VonGeaendert(int v);
     bool BisGeaendert(int b);
 
@@ -30,7 +29,6 @@ public:
     QString VonSIKlasseDruck() const;
     QString BisSIKlasseDruck() const;
     QString BisKlasse() const;
-    QString BisKlasseKurz() const;
 
     QString Fach;
     int SIVon = 0;

@@ -31,7 +31,6 @@ public:
     const KursZusatzNote& Zeigen(int i) const { return zKursZusatzNoten.at(i); }
     void Anfuegen(const KursZusatzNote& note) { zKursZusatzNoten.push_back(note); }
     void Loeschen(int i);
-    void Ersetzen(int i, const KursZusatzNote& note) { zKursZusatzNoten.at(i) = note; }
     void Verschieben(int von, int nach);
     const KursZusatzNote* SucheZusatzNote(const QString& id) const;
     bool operator==(const KursZusatzNoten&) const = default;
@@ -48,7 +47,6 @@ public:
     // The course has no writer of its own in the file layout; its subject writes these fields.
     void Speichern(BinaryWriter& out) const;
 
-    bool istWertungskurs() const { return Markierung.Enthalten(7); }
     bool IstMarkiert(int m) const { return Markierung.Enthalten(m); }
     // A course without a grade value; grid codes compare their value range against it.
     int Wert() const { return -100; }

@@ -112,14 +112,6 @@ int LaufbahnDaten::FachAnzahl1(const Menge& faecher) const {
     return n;
 }
 
-int LaufbahnDaten::Fehlstunden(int halbjahr) const {
-    int summe = 0;
-    for (const auto& fd : zFachdaten)
-        if (fd->KursVorhanden(halbjahr))
-            summe += fd->KursZeigen(halbjahr)->Fehl;
-    return summe;
-}
-
 int LaufbahnDaten::SpracheVon(const QString& kuerzel) const {
     const FachDaten* fd = FindeFachdaten(kuerzel);
     return fd ? fd->SpracheVon() : -1;

@@ -34,7 +34,6 @@ public:
     int FindeFachdatenNummer(const QString& kuerzel) const;
     int FachAnzahl(const Menge& faecher) const;
     int FachAnzahl1(const Menge& faecher) const;
-    int Fehlstunden(int halbjahr) const;
     int SpracheVon(const QString& kuerzel) const;
     int SpracheBis(const QString& kuerzel) const;
 

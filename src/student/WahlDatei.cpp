@@ -2,6 +2,7 @@
 
 #include "core/BinaryStream.h"
 #include "core/Dateiversion.h"
+#include "core/Hilfsmittel.h"
 #include "student/Schueler.h"
 
 #include <QBuffer>
@@ -18,6 +19,26 @@ WahlDatei WahlDateiLesen(const QByteArray& bytes, const APODatei& katalog) {
     w.sprachenKorrekt = in.readBoolean();
     w.derSchueler = std::make_unique<Schueler>(in, false, katalog);
     return w;
+}
+
+// The fields in the order Schueler's reading constructor takes them; what comes after the names
+// is never touched.
+Wahldateikopf WahlDateiKopfLesen(const QByteArray& bytes) {
+    Wahldateikopf kopf;
+    try {
+        BinaryReader in(bytes);
+        VersionLesen(in);
+        if (in.readBoolean())
+            return {};
+        in.readBoolean();
+        kopf.neu = in.readBoolean();
+        kopf.guid = in.readPString();
+        in.readInt16();
+        kopf.name = Hilfsmittel::DeChiffre(in.readPString());
+        kopf.vorname = Hilfsmittel::DeChiffre(in.readPString());
+    } catch (const Lesefehler&) {
+    }
+    return kopf;
 }
 
 QByteArray WahlDateiSchreiben(Schueler& schueler, bool sprachenBestaetigt) {

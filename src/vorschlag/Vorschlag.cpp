@@ -57,7 +57,8 @@ QString Vorschlag::Text() const {
     QStringList teile;
     for (const Zug& z : zuege)
         teile << z.text;
-    return teile.join(u"; "_s);
+    const QString text = teile.join(u"; "_s);
+    return folgen.isEmpty() ? text : text + u" (dabei: "_s + folgen + u")"_s;
 }
 
 std::vector<Einzelaenderung> Vorschlag::Aenderungen() const {

@@ -25,26 +25,34 @@ struct Einzelaenderung {
 // The name of an art in the tool's output: "belegen", "abwaehlen", "schriftlich", ...
 QString Artname(Einzelaenderung::Art art);
 
-// One thing the student would do: a single change, or a subject taken in consecutive half-years,
-// which the student sees as one step. `text` says it in the student's words ("Geschichte in Q2.1
-// und Q2.2 belegen").
+// One thing the student would do: a single change, or several that belong together in the
+// student's eyes (a subject taken in consecutive half-years, with its exams). `text` says it in
+// the student's words ("Geschichte in Q2.1 und Q2.2 belegen").
 struct Zug {
     std::vector<Einzelaenderung> aenderungen;
     QString text;
 };
 
-// A way out of one error message: one or two steps that remove the message and bring no other
-// error. `stunden`: how many weekly hours the steps change, summed over the half-years.
+// A way out of one error message: one or two steps that remove the message and make no check fail
+// that did not fail before. `behoben`: how many errors the steps remove in all; `neueWarnungen`:
+// how many warnings they bring; `stunden`: how many weekly hours they change, summed over the
+// half-years; `folgen`: what the steps change on
+// subjects they do not name themselves (a marking that moves away from another subject), in the
+// student's words, empty when nothing.
 struct Vorschlag {
     Pruefmeldung meldung;
     std::vector<Zug> zuege;
+    int behoben = 0;
+    int neueWarnungen = 0;
     int stunden = 0;
+    QString folgen;
 
     QString Text() const;
     std::vector<Einzelaenderung> Aenderungen() const;
 };
 
-// Carries out the changes on the student with the engine's own operations, just as the grids do;
-// a change that no longer fits the career (a subject gone, a half-year the catalogue refuses) is
-// left out. Marks the student as changed.
+// Carries out the changes on the student with the engine's own operations, just as the grids do:
+// Waehlen brings the subject with a course in every half-year the catalogue allows, as the palette
+// does. A change that no longer fits the career (a subject gone, a half-year the catalogue
+// refuses) is left out. Marks the student as changed.
 void Anwenden(Schueler& schueler, const std::vector<Einzelaenderung>& aenderungen);

@@ -77,7 +77,7 @@ TEST(Blockungssuche, FindsTheOnlyBlockingWithoutCollision) {
     const Blockungsmodell m = grundkurse(3, 5, {{0, 1}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {0, 4}, {2, 4}});
     const Suchergebnis e = blocken(m);
     EXPECT_TRUE(Zulaessig(m, e.blockung));
-    EXPECT_EQ(e.bewertung, (Bewertung{0, 0, 0, 3}));
+    EXPECT_EQ(e.bewertung, (Blockungsbewertung{0, 0, 0, 3}));
     EXPECT_EQ(teilung(e.blockung), (std::set<std::set<int>>{{0}, {1, 4}, {2, 3}}));
 }
 
@@ -99,7 +99,7 @@ TEST(Blockungssuche, ParallelCoursesShareTheStudentsEvenly) {
     for (int s = 0; s < 6; ++s)
         m.schueler.push_back(s < 2 ? std::vector<int>{0, 1} : std::vector<int>{0});
     const Suchergebnis e = blocken(m);
-    EXPECT_EQ(e.bewertung, (Bewertung{0, 0, 0, 2}));
+    EXPECT_EQ(e.bewertung, (Blockungsbewertung{0, 0, 0, 2}));
     const std::vector<int> groessen{
         static_cast<int>(std::count_if(e.blockung.kurs.begin(), e.blockung.kurs.end(),
                                        [](const auto& k) { return k[0] == 0; })),
@@ -163,7 +163,7 @@ TEST(Blockungssuche, ReachesTheExactOptimumOnSmallYearGroups) {
 TEST(Blockungssuche, ExactOptimumOfTheKnownYearGroups) {
     const Blockungsmodell eindeutig =
         grundkurse(3, 5, {{0, 1}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {0, 4}, {2, 4}});
-    EXPECT_EQ(ExaktBlocken(eindeutig, 20)->bewertung, (Bewertung{0, 0, 0, 3}));
+    EXPECT_EQ(ExaktBlocken(eindeutig, 20)->bewertung, (Blockungsbewertung{0, 0, 0, 3}));
     const Blockungsmodell unmoeglich = grundkurse(2, 3, {{0, 1}, {1, 2}, {1, 2}, {0, 2}, {0, 2}, {0, 1, 2}});
     EXPECT_EQ(ExaktBlocken(unmoeglich, 20)->bewertung.kollisionen, 2);
 }

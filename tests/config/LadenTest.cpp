@@ -1,4 +1,4 @@
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfiguration.h"
 #include "config/Konfigurationsdatei.h"
 #include "core/BinaryStream.h"
@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
+using Konfigurationsdatei::Oeffnen;
 
 TEST(Laden, SingleModeRoundTripIsByteIdentical) {
     const QByteArray bytes = KonfigurationSchreiben(fixture::einzel());
@@ -83,10 +84,8 @@ TEST(Laden, CorruptedBytesNeverCrash) {
     EXPECT_GT(abgelehnt, 0);
 }
 
-class DatenTest : public ::testing::Test {
+class DateiTest : public ::testing::Test {
 protected:
-    void TearDown() override { Daten::Zuruecksetzen(); }
-
     QString schreibe(const QByteArray& bytes, const QString& name = u"VORKAlite.vkl"_s) {
         const QString pfad = ordner.filePath(name);
         QFile f(pfad);
@@ -95,62 +94,74 @@ protected:
         return pfad;
     }
 
+    static Oeffnen ergebnis(const QString& pfad) { return Konfigurationsdatei::Laden(pfad).ergebnis; }
+
     QTemporaryDir ordner;
 };
 
-TEST_F(DatenTest, OpenTestAndLoad) {
+TEST_F(DateiTest, LoadGivesTheConfigurationWithItsPath) {
     const QString pfad = schreibe(KonfigurationSchreiben(fixture::liste(2)));
-    ASSERT_EQ(Daten::Geoeffnet(pfad), Daten::Oeffnen::Ok);
-    Daten::Laden();
-    EXPECT_TRUE(Daten::mitListe);
-    EXPECT_TRUE(BasisEinstellungen::MehrfachNutzung);
-    EXPECT_EQ(Daten::derSchueler, nullptr);
-    EXPECT_EQ(Daten::dieSchuelerliste->Max(), 1);
-    EXPECT_EQ(Daten::DatenFolder, pfad);
+    const Konfigurationsdatei::Geladen g = Konfigurationsdatei::Laden(pfad);
+    ASSERT_EQ(g.ergebnis, Oeffnen::Ok);
+    ASSERT_TRUE(g.konfiguration);
+    EXPECT_EQ(g.konfiguration->datei, pfad);
+    const Konfiguration& k = g.konfiguration->inhalt;
+    EXPECT_TRUE(k.mitListe);
+    EXPECT_TRUE(k.MehrfachNutzung);
+    EXPECT_FALSE(k.derSchueler);
+    EXPECT_EQ(k.dieSchuelerliste->Max(), 1);
 }
 
-TEST_F(DatenTest, StartUpFailures) {
-    EXPECT_EQ(Daten::Geoeffnet(ordner.filePath(u"fehlt.vkl"_s)), Daten::Oeffnen::NichtLesbar);
-    EXPECT_EQ(Daten::Geoeffnet(schreibe(QByteArray("\x00\x0B\x00", 3))), Daten::Oeffnen::FalscheVersion);
-    EXPECT_EQ(Daten::Geoeffnet(schreibe(QByteArray("\x00", 1))), Daten::Oeffnen::FalscheVersion);
+// The settings a student of the file works with: a new student's languages are never confirmed.
+TEST_F(DateiTest, SettingsOfAStudent) {
+    Konfiguration einzel = fixture::einzel();
+    const GeladeneKonfiguration g{schreibe(KonfigurationSchreiben(einzel)), std::move(einzel)};
+    const Einstellungen e = EinstellungenFuer(g, false);
+    EXPECT_EQ(e.datei, g.datei);
+    EXPECT_EQ(e.eMailAdresse, u"beratung@schule.example"_s);
+    EXPECT_FALSE(e.mehrfachNutzung);
+    EXPECT_FALSE(e.mitListe);
+    EXPECT_TRUE(e.sprachenKorrekt);
+    EXPECT_FALSE(EinstellungenFuer(g, true).sprachenKorrekt);
+}
+
+TEST_F(DateiTest, StartUpFailures) {
+    EXPECT_EQ(ergebnis(ordner.filePath(u"fehlt.vkl"_s)), Oeffnen::NichtLesbar);
+    EXPECT_EQ(ergebnis(schreibe(QByteArray("\x00\x0B\x00", 3))), Oeffnen::FalscheVersion);
+    EXPECT_EQ(ergebnis(schreibe(QByteArray("\x00", 1))), Oeffnen::FalscheVersion);
+    EXPECT_FALSE(Konfigurationsdatei::Laden(ordner.filePath(u"fehlt.vkl"_s)).konfiguration);
     EXPECT_EQ(
-        Daten::Meldung(Daten::Oeffnen::FalscheVersion),
+        Konfigurationsdatei::Meldung(Oeffnen::FalscheVersion),
         u"Diese Version der Konfigurationsdatei für VORKALite kann von diesem Programm nicht bearbeitet werden."_s);
 }
 
 // Opening a FIFO blocks until someone writes into it, /dev/zero never ends, a huge file fills the
 // memory: none of them is opened.
-TEST_F(DatenTest, OnlyRegularFilesOfSaneSizeAreRead) {
+TEST_F(DateiTest, OnlyRegularFilesOfSaneSizeAreRead) {
     const QString fifo = ordner.filePath(u"fifo.vkl"_s);
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    EXPECT_EQ(Daten::Geoeffnet(fifo), Daten::Oeffnen::KeineDatei);
-    EXPECT_EQ(Daten::Geoeffnet(u"/dev/zero"_s), Daten::Oeffnen::KeineDatei);
-    EXPECT_EQ(Daten::Geoeffnet(ordner.path()), Daten::Oeffnen::KeineDatei);
+    EXPECT_EQ(ergebnis(fifo), Oeffnen::KeineDatei);
+    EXPECT_EQ(ergebnis(u"/dev/zero"_s), Oeffnen::KeineDatei);
+    EXPECT_EQ(ergebnis(ordner.path()), Oeffnen::KeineDatei);
     QFile gross(ordner.filePath(u"gross.vkl"_s));
     ASSERT_TRUE(gross.open(QIODevice::WriteOnly));
     gross.write(QByteArray("\x00\x0C", 2));
     ASSERT_TRUE(gross.resize(Grenzen::DateiBytes + 1)); // sparse: takes no room on the disk
     gross.close();
-    EXPECT_EQ(Daten::Geoeffnet(gross.fileName()), Daten::Oeffnen::ZuGross);
-    EXPECT_EQ(Daten::Meldung(Daten::Oeffnen::ZuGross),
+    EXPECT_EQ(ergebnis(gross.fileName()), Oeffnen::ZuGross);
+    EXPECT_EQ(Konfigurationsdatei::Meldung(Oeffnen::ZuGross),
               u"Die Konfigurationsdatei für VORKALite ist größer als 16 MB und wird nicht gelesen."_s);
 }
 
-TEST_F(DatenTest, FailedLoadKeepsThePreviousState) {
-    ASSERT_EQ(Daten::Geoeffnet(schreibe(KonfigurationSchreiben(fixture::einzel()))), Daten::Oeffnen::Ok);
-    Daten::Laden();
-    const Schueler* vorher = Daten::derSchueler;
+TEST_F(DateiTest, ABrokenFileThrowsAndGivesNothing) {
     const QByteArray kaputt = KonfigurationSchreiben(fixture::liste(2)).chopped(5);
-    ASSERT_EQ(Daten::Geoeffnet(schreibe(kaputt, u"kaputt.vkl"_s)), Daten::Oeffnen::Ok);
-    EXPECT_THROW(Daten::Laden(), Lesefehler);
-    EXPECT_EQ(Daten::derSchueler, vorher);
-    EXPECT_FALSE(Daten::mitListe);
+    EXPECT_THROW(Konfigurationsdatei::Laden(schreibe(kaputt, u"kaputt.vkl"_s)), Lesefehler);
 }
 
-TEST_F(DatenTest, SearchTakesTheFileNextToTheProgramFirst) {
-    EXPECT_TRUE(Daten::Suchen(ordner.path()).isEmpty() ||
-                !Daten::Suchen(ordner.path()).startsWith(ordner.path()));
+TEST_F(DateiTest, SearchTakesTheFileNextToTheProgramFirst) {
+    using Konfigurationsdatei::Suchen;
+    EXPECT_TRUE(Suchen(ordner.path()).isEmpty() || !Suchen(ordner.path()).startsWith(ordner.path()));
     const QString pfad = schreibe(QByteArray("\x00\x0C", 2));
-    EXPECT_EQ(Daten::Suchen(ordner.path()), pfad);
-    EXPECT_EQ(Daten::Suchorte(ordner.path()).size(), 3);
+    EXPECT_EQ(Suchen(ordner.path()), pfad);
+    EXPECT_EQ(Konfigurationsdatei::Suchorte(ordner.path()).size(), 3);
 }

@@ -1,5 +1,5 @@
 #include "output/Wahlsicherung.h"
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfiguration.h"
 #include "config/Konfigurationsdatei.h"
 #include "output/Wahldateiname.h"
@@ -55,30 +55,32 @@ private:
 // A configuration opened and loaded the way the program starts, from a file in a fresh folder.
 class Sicherung : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(ordner.isValid());
-        Daten::Zuruecksetzen();
-    }
-    void TearDown() override { Daten::Zuruecksetzen(); }
+    void SetUp() override { ASSERT_TRUE(ordner.isValid()); }
 
     void Oeffnen(const Konfiguration& k) {
         konfiguration = ordner.filePath(u"VORKAlite.vkl"_s);
         Schreiben(konfiguration, KonfigurationSchreiben(k));
-        ASSERT_EQ(Daten::Geoeffnet(konfiguration), Daten::Oeffnen::Ok);
-        Daten::Laden();
+        Konfigurationsdatei::Geladen g = Konfigurationsdatei::Laden(konfiguration);
+        ASSERT_EQ(g.ergebnis, Konfigurationsdatei::Oeffnen::Ok);
+        geladen = std::move(g.konfiguration);
+        einstellungen = EinstellungenFuer(*geladen, false);
     }
+    Schueler& Einzelschueler() { return *geladen->inhalt.derSchueler; }
+    Schueler& Listenschueler(int i) { return *geladen->inhalt.dieSchuelerliste->Zeigen(i); }
 
     QTemporaryDir ordner;
     QString konfiguration;
+    std::unique_ptr<GeladeneKonfiguration> geladen;
+    Einstellungen einstellungen;
 };
 
 TEST_F(Sicherung, ZwischenspeichernSchreibtEineEinzelkonfigurationDieWiederLaedt) {
     Oeffnen(fixture::einzel());
-    Schueler& s = *Daten::derSchueler;
+    Schueler& s = Einzelschueler();
     s.Laufbahn.FachdatenAnfuegen(s.Laufbahn.NeuesFach(u"SP"_s));
     s.Geaendert();
 
-    ASSERT_EQ(KonfigurationSichern(s, false).stand, Zwischenstand::Gesichert);
+    ASSERT_EQ(KonfigurationSichern(einstellungen, s, false).stand, Zwischenstand::Gesichert);
     EXPECT_FALSE(s.istGeaendert);
 
     const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
@@ -96,24 +98,24 @@ TEST_F(Sicherung, EineListeOhneGemeinsameNutzungWirdZurKonfigurationDesSchuelers
     Konfiguration liste = fixture::liste(3);
     liste.MehrfachNutzung = false;
     Oeffnen(liste);
-    Schueler& s = *Daten::dieSchuelerliste->Zeigen(1);
+    Schueler& s = Listenschueler(1);
 
-    ASSERT_EQ(KonfigurationSichern(s, true).stand, Zwischenstand::Gesichert);
+    ASSERT_EQ(KonfigurationSichern(einstellungen, s, true).stand, Zwischenstand::Gesichert);
 
     const Konfiguration k = KonfigurationLesen(Lesen(konfiguration));
     EXPECT_FALSE(k.mitListe);
     EXPECT_TRUE(k.sprachenKorrekt);
     EXPECT_EQ(k.derSchueler->Basis.Name, u"Schüler 1"_s);
-    EXPECT_EQ(k.APODaten->FaecherMax(), Daten::APODaten->FaecherMax());
+    EXPECT_EQ(k.APODaten->FaecherMax(), geladen->inhalt.APODaten->FaecherMax());
 }
 
 TEST_F(Sicherung, InGemeinsamerNutzungBleibtDieKonfigurationUnberuehrt) {
     Oeffnen(fixture::liste(2));
-    Schueler& s = *Daten::dieSchuelerliste->Zeigen(0);
+    Schueler& s = Listenschueler(0);
     s.Geaendert();
     const QByteArray vorher = Lesen(konfiguration);
 
-    const Zwischenergebnis e = KonfigurationSichern(s, true);
+    const Zwischenergebnis e = KonfigurationSichern(einstellungen, s, true);
     EXPECT_EQ(e.stand, Zwischenstand::GemeinsameNutzung);
     EXPECT_TRUE(Meldung(e).isEmpty());
     EXPECT_EQ(Lesen(konfiguration), vorher);
@@ -128,7 +130,7 @@ TEST_F(Sicherung, EineVerschwundeneKonfigurationWirdNichtNeuAngelegt) {
     Oeffnen(fixture::einzel());
     ASSERT_TRUE(QFile::remove(konfiguration));
 
-    const Zwischenergebnis e = KonfigurationSichern(*Daten::derSchueler, true);
+    const Zwischenergebnis e = KonfigurationSichern(einstellungen, Einzelschueler(), true);
     EXPECT_EQ(e.stand, Zwischenstand::DateiFehlt);
     EXPECT_EQ(Meldung(e), u"Die Datei konnte nicht angelegt werden.\nDie Datei %1 kann nicht geschrieben "
                           u"werden: Es gibt sie nicht mehr."_s.arg(konfiguration));
@@ -139,14 +141,14 @@ TEST_F(Sicherung, EineVerschwundeneKonfigurationWirdNichtNeuAngelegt) {
 // file behind, keeps the student's unsaved state and tells which file failed and why.
 TEST_F(Sicherung, EinAbgebrochenesSchreibenLaesstDieAlteDateiHeil) {
     Oeffnen(fixture::einzel());
-    Schueler& s = *Daten::derSchueler;
+    Schueler& s = Einzelschueler();
     const QString wahl = ordner.filePath(u"VORKAlite Muessig,Joerg.vkw"_s);
     Schreiben(wahl, "alte Wahl");
     const QByteArray alteKonfiguration = Lesen(konfiguration);
     s.Geaendert();
     {
         const Dateigrenze grenze(16);
-        const Zwischenergebnis k = KonfigurationSichern(s, true);
+        const Zwischenergebnis k = KonfigurationSichern(einstellungen, s, true);
         EXPECT_EQ(k.stand, Zwischenstand::Fehler);
         EXPECT_EQ(Meldung(k),
                   u"Beim Erzeugen der Datei ist ein Fehler aufgetreten!\nDie Datei %1 kann nicht "
@@ -162,14 +164,14 @@ TEST_F(Sicherung, EinAbgebrochenesSchreibenLaesstDieAlteDateiHeil) {
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 
     // Without the limit the same calls succeed.
-    EXPECT_EQ(KonfigurationSichern(s, true).stand, Zwischenstand::Gesichert);
+    EXPECT_EQ(KonfigurationSichern(einstellungen, s, true).stand, Zwischenstand::Gesichert);
     EXPECT_TRUE(WahlDateiSichern(wahl, s, true));
-    EXPECT_EQ(WahlDateiLesen(Lesen(wahl), *Daten::APODaten).derSchueler->GUID, s.GUID);
+    EXPECT_EQ(WahlDateiLesen(Lesen(wahl), s.Katalog()).derSchueler->GUID, s.GUID);
 }
 
 TEST_F(Sicherung, EineWahldateiInEinemFehlendenOrdnerScheitert) {
     Oeffnen(fixture::einzel());
-    Schueler& s = *Daten::derSchueler;
+    Schueler& s = Einzelschueler();
     s.Geaendert();
     EXPECT_EQ(WahlDateiSichern(ordner.filePath(u"fehlt/wahl.vkw"_s), s, true).fehler,
               u"Die Datei %1 kann nicht geschrieben werden: Den Ordner %2 gibt es nicht."_s.arg(

@@ -32,6 +32,22 @@ TEST(Katalog, SubjectLookupsAndHours) {
     EXPECT_TRUE(k->FachIstFremdsprache(u"L"_s));
 }
 
+// The lookup by abbreviation ignores letter case as every comparison of abbreviations does, finds
+// the first of two subjects with one abbreviation.
+TEST(Katalog, SubjectByAbbreviationFollowsTheList) {
+    APODatei k;
+    for (const auto& [name, kuerzel] :
+         {std::pair{u"Erster"_s, u"ÄB"_s}, std::pair{u"Zweiter"_s, u"äb"_s},
+          std::pair{u"Kelvin"_s, u"\u212A1"_s}, std::pair{u"Dritter"_s, u"X"_s}})
+        k.FachAnfuegen(std::make_unique<Fach>(name, kuerzel, 0, 3));
+    const auto name = [&](const QString& kuerzel) { return k.FachNameVonKuerzel(kuerzel); };
+    EXPECT_EQ(name(u"äB"_s), u"Erster"_s);
+    EXPECT_EQ(name(u"k1"_s), u"Kelvin"_s);
+    EXPECT_EQ(name(u"x"_s), u"Dritter"_s);
+    EXPECT_EQ(name(u"Y"_s), QString());
+    EXPECT_EQ(k.FachVonKuerzel(u"X"_s), k.FachZeigen(3));
+}
+
 TEST(Katalog, FixedMarkDisplays) {
     const auto k = fixture::katalog();
     const auto gk = k->Darstellung(Menge(u",0,"_s));
@@ -63,8 +79,6 @@ TEST(Katalog, VersionsAndBaseGroups) {
     EXPECT_EQ(apo->FachMarkMax(), 0);
     EXPECT_EQ(apo->KursMarkMax(), 1);
     EXPECT_EQ(apo->AllePruefungen().Ausgeben(), u",310,"_s);
-    EXPECT_EQ(apo->PruefIDZeigenByBezeichnung(u"intern"_s), 20);
-    EXPECT_EQ(apo->PruefIDZeigenByBezeichnung(u"gibt es nicht"_s), 0);
     EXPECT_EQ(apo->PrueflistenZeigenByID(4711), nullptr);
 }
 

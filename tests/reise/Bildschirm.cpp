@@ -107,8 +107,16 @@ std::vector<Fenster> Bildschirm::SichtbareFenster() const {
     const QStringList ids = Xdotool({u"search"_s, u"--onlyvisible"_s, u"--class"_s, u"VORKAlite"_s})
                                 .split(u'\n', Qt::SkipEmptyParts);
     for (const QString& id : ids) {
-        const QString name = Xdotool({u"getwindowname"_s, id}).chopped(1);
-        const QString ort = Xdotool({u"getwindowgeometry"_s, u"--shell"_s, id});
+        QString name, ort;
+        try {
+            name = Xdotool({u"getwindowname"_s, id}).chopped(1);
+            ort = Xdotool({u"getwindowgeometry"_s, u"--shell"_s, id});
+        } catch (const Reisefehler& fehler) {
+            // A window that closed since the search, such as a menu: no longer there to see.
+            if (QString::fromUtf8(fehler.what()).contains(u"BadWindow"_s))
+                continue;
+            throw;
+        }
         fenster.push_back(
             {id, name,
              QRect(Zahl(ort, u"X"_s), Zahl(ort, u"Y"_s), Zahl(ort, u"WIDTH"_s), Zahl(ort, u"HEIGHT"_s))});

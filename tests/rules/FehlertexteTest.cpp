@@ -1,7 +1,7 @@
 #include "rules/Fehlertexte.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/KursStatistik.h"
+#include "rules/Panels.h"
 #include "support/RegelFixture.h"
 
 #include <gtest/gtest.h>
@@ -107,36 +107,12 @@ TEST_F(FehlertexteTest, FehlermengeOhneWarnungenLaesstWarnungenAus) {
     EXPECT_TRUE(Fehlermenge(*schueler).Leer());
 }
 
-TEST_F(FehlertexteTest, KursStatistikAusDenBerechnungen) {
-    const KursStatistik k = LiefereKursStatistikALt(*schueler);
-    EXPECT_EQ(k.Stunden[1], 24);
-    EXPECT_EQ(k.Stunden[2], 20);
-    EXPECT_EQ(k.Stunden[3], 20);
-    for (int i = 1; i <= 4; ++i)
-        EXPECT_EQ(k.Kurse[i], 0);
-    EXPECT_EQ(k.LKAnzahl, 8);
-    EXPECT_EQ(k.LKWertung, 0);
-    EXPECT_EQ(k.GKAnzahl, 32);
-    EXPECT_EQ(k.GKWertung, 0);
-    EXPECT_EQ(k.GKDefizite, 3);
-}
-
-TEST_F(FehlertexteTest, FehlendeBerechnungZaehltNull) {
-    auto version = std::make_unique<APOGost>(2, u"ohne Berechnungen"_s);
-    regel::gruppenAnfuegen(*version);
-    katalog->APOAnfuegen(std::move(version));
-    Schueler ohne(*katalog, 2);
-    const KursStatistik k = LiefereKursStatistikALt(ohne);
-    EXPECT_EQ(k.LKAnzahl, 0);
-    EXPECT_EQ(k.Stunden[1], 0);
-}
-
 class AktualisierenTest : public FehlertexteTest {};
 
 TEST_F(AktualisierenTest, BeispielschuelerOhneMeldungen) {
-    for (const auto& lauf : PanelLauflisten(apo)) {
-        EXPECT_TRUE(Aktualisieren(*schueler, *lauf).empty())
-            << lauf->PruefungZeigen(0)->Pruefbedingung.toStdString();
+    const Panelpruefer panels(apo);
+    for (const Panel p : AllePanels) {
+        EXPECT_TRUE(panels.Pruefen(*schueler, p).empty()) << PanelListen[Index(p)];
         EXPECT_FALSE(Fehlermenge(*schueler).Leer());
     }
 }
@@ -167,13 +143,40 @@ TEST_F(AktualisierenTest, MeldungenInDerReihenfolgeIhresEntstehens) {
 }
 
 TEST_F(AktualisierenTest, LauflistenDerVierTafeln) {
-    const auto listen = PanelLauflisten(apo);
-    for (std::size_t i = 0; i < listen.size(); ++i) {
-        EXPECT_EQ(listen[i]->Bezeichnung, u"Hauptliste"_s);
-        EXPECT_EQ(listen[i]->Id, 9999);
-        EXPECT_EQ(listen[i]->PruefungZeigen(0)->Pruefbedingung, u"PRUEFE?(%1)"_s.arg(PanelListen[i]));
-        EXPECT_EQ(listen[i]->PruefungZeigen(listen[i]->PruefungMax())->Pruefbedingung, u"ende"_s);
+    const Panelpruefer panels(apo);
+    for (const Panel p : AllePanels) {
+        const Pruefliste& liste = panels.Laufliste(p);
+        EXPECT_EQ(liste.Bezeichnung, u"Hauptliste"_s);
+        EXPECT_EQ(liste.Id, 9999);
+        EXPECT_EQ(liste.PruefungZeigen(0)->Pruefbedingung, u"PRUEFE?(%1)"_s.arg(PanelListen[Index(p)]));
+        EXPECT_EQ(liste.PruefungZeigen(liste.PruefungMax())->Pruefbedingung, u"ende"_s);
     }
+}
+
+// The evaluation of all four is each panel's own refresh, in panel order, with the error set each
+// leaves behind and the hours of the career as it is.
+TEST_F(AktualisierenTest, BewertungDerVierTafeln) {
+    schueler->Laufbahn.FachdatenLoeschen(schueler->Laufbahn.FindeFachdatenNummer(u"SP"_s));
+    schueler->Laufbahn.FindeFachdaten(u"M"_s)->KursAus(4);
+    schueler->Laufbahn.FindeFachdaten(u"CH"_s)->KursAus(2);
+    const Panelpruefer panels(apo);
+    const Bewertung b = panels.Bewerten(*schueler);
+
+    std::vector<Pruefmeldung> alle;
+    for (const Panel p : AllePanels) {
+        const std::vector<Pruefmeldung> einzeln = panels.Pruefen(*schueler, p);
+        ASSERT_EQ(b.Meldungen(p).size(), einzeln.size()) << PanelListen[Index(p)];
+        for (std::size_t i = 0; i < einzeln.size(); ++i)
+            EXPECT_EQ(b.Meldungen(p)[i].text, einzeln[i].text);
+        EXPECT_EQ(b.fehlermengen[Index(p)], Fehlermenge(*schueler)) << PanelListen[Index(p)];
+        alle.insert(alle.end(), einzeln.begin(), einzeln.end());
+        EXPECT_EQ(panels.Name(p), apo.PrueflistenZeigenByID(PanelListen[Index(p)])->Bezeichnung);
+    }
+    EXPECT_FALSE(alle.empty());
+    ASSERT_EQ(b.AlleMeldungen().size(), alle.size());
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        EXPECT_EQ(b.AlleMeldungen()[i].nummer, alle[i].nummer);
+    EXPECT_EQ(b.stunden.Stundenzahl, schueler->StundenBerechnen().Stundenzahl);
 }
 
 TEST_F(AktualisierenTest, FehlendeTafellisteIstEinKonfigurationsfehler) {
@@ -181,7 +184,7 @@ TEST_F(AktualisierenTest, FehlendeTafellisteIstEinKonfigurationsfehler) {
         if (apo.PrueflistenZeigen(i)->Id == 311)
             apo.PrueflisteLoeschen(i);
     try {
-        PanelLauflisten(apo);
+        Panelpruefer{apo};
         FAIL() << "keine Ausnahme";
     } catch (const Konfigurationsfehler& f) {
         EXPECT_TRUE(f.meldung().contains(u"311"_s)) << f.meldung().toStdString();

@@ -7,32 +7,50 @@ using namespace Pruefungen;
 
 TEST(Lexer, Recognisers) {
     struct Fall {
-        int (*erkenne)(QString&);
+        Kennung (*erkenne)(QString&, Wortschatz);
         QString text;
-        int code;
+        Kennung kennung;
         QString rest;
     };
     const Fall faelle[] = {
-        {WelcheBedingung, u"WENN(x)dann(y)"_s, 20, u"(x)dann(y)"_s},
-        {WelcheBedingung, u"Under"_s, 22, u"er"_s},
-        {WelcheBedingung, u"(({1,?,?,?}<{2,?,?,?})"_s, 27, u"(({1,?,?,?}<{2,?,?,?})"_s},
-        {WelcheBedingung, u"((3<4)"_s, 28, u"((3<4)"_s},
-        {WelcheBedingung, u""_s, 28, u""_s},
-        {WelcheBedingung, u"(((("_s, 28, u"(((("_s},
-        {WelcherBefehl, u"ende"_s, 31, u"ende"_s},
-        {WelcherBefehl, u"sprung(#a)"_s, 35, u"(#a)"_s},
-        {WelcherBefehl, u"PRUEFE?(12)"_s, 32, u"(12)"_s},
-        {WelcherBefehl, u"pruefe!(12)"_s, 33, u"(12)"_s},
-        {WelcherBefehl, u"INTERN"_s, 34, u""_s},
-        {WelcherBefehl, u"xyz"_s, 30, u"xyz"_s},
-        {WelcheAnweisung, u"abipunkte"_s, 38, u""_s},
-        {WelcheAnweisung, u"punkte(1)"_s, 37, u"(1)"_s},
-        {WelcheAnweisung, u"{1,?,?,?}"_s, 36, u"{1,?,?,?}"_s},
+        {WelcheBedingung, u"WENN(x)dann(y)"_s, BedWenn, u"(x)dann(y)"_s},
+        {WelcheBedingung, u"Under"_s, BedUnd, u"er"_s},
+        {WelcheBedingung, u"(({1,?,?,?}<{2,?,?,?})"_s, BedMengenVergleich, u"(({1,?,?,?}<{2,?,?,?})"_s},
+        {WelcheBedingung, u"((3<4)"_s, BedZahlenVergleich, u"((3<4)"_s},
+        {WelcheBedingung, u""_s, BedZahlenVergleich, u""_s},
+        {WelcheBedingung, u"(((("_s, BedZahlenVergleich, u"(((("_s},
+        {WelcheBedingung, u"dann(x)"_s, BedZahlenVergleich, u"dann(x)"_s},
+        {WelcherBefehl, u"ende"_s, BefEnde, u""_s},
+        {WelcherBefehl, u"sprung(#a)"_s, BefSprung, u"(#a)"_s},
+        {WelcherBefehl, u"PRUEFE?(12)"_s, BefPruefeFrage, u"(12)"_s},
+        {WelcherBefehl, u"pruefe!(12)"_s, BefPruefeAusruf, u"(12)"_s},
+        {WelcherBefehl, u"INTERN"_s, BefIntern, u""_s},
+        {WelcherBefehl, u"xyz"_s, BefPruefung, u"xyz"_s},
+        {WelcherBefehl, u"wenn(1<2)dann(2<3)"_s, BefPruefung, u"wenn(1<2)dann(2<3)"_s},
+        {WelcheAnweisung, u"abipunkte"_s, AnwAbipunkte, u""_s},
+        {WelcheAnweisung, u"punkte(1)"_s, AnwPunkte, u"(1)"_s},
+        {WelcheAnweisung, u"{1,?,?,?}"_s, AnwKeine, u"{1,?,?,?}"_s},
     };
     for (const Fall& f : faelle) {
         QString s = f.text;
-        EXPECT_EQ(f.erkenne(s), f.code) << f.text.toStdString();
+        EXPECT_EQ(f.erkenne(s, Schluesselwoerter), f.kennung) << f.text.toStdString();
         EXPECT_EQ(s, f.rest) << f.text.toStdString();
+    }
+}
+
+// Every word of the table is found in any letter case, means what its line says, and no earlier
+// word of its kind hides it.
+TEST(Lexer, JedesWortDerTabelle) {
+    for (const Schluesselwort& w : Schluesselwoerter) {
+        for (const QString& text :
+             {w.wort.toString(), w.wort.toString().toUpper(), w.wort.toString().toLower()}) {
+            SCOPED_TRACE(text.toStdString());
+            const QString folge = text + u"(7)"_s;
+            const Schluesselwort* gefunden = WortAmAnfang(folge, w.art);
+            ASSERT_NE(gefunden, nullptr);
+            EXPECT_EQ(gefunden->kennung, w.kennung);
+            EXPECT_EQ(Wort(w.kennung), w.wort);
+        }
     }
 }
 

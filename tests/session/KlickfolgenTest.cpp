@@ -1,6 +1,5 @@
 #include "session/Klickfolgen.h"
 
-#include "config/Daten.h"
 #include "session/Laufbahnansicht.h"
 #include "session/Wahlbarkeit.h"
 #include "session/Wahlsitzung.h"
@@ -19,8 +18,6 @@ namespace {
 // The session on the demo student, whose full career raises no message.
 class Vorschau : public Demositzung {
 protected:
-    Schueler& schueler() const { return *Daten::derSchueler; }
-
     // The career panel's errors now, in its order.
     QStringList fehler() const {
         QStringList f;

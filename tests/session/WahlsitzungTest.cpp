@@ -1,7 +1,6 @@
 #include "session/Wahlsitzung.h"
 
-#include "config/Daten.h"
-#include "config/Konfigurationsdatei.h"
+#include "config/Konfiguration.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Pruefliste.h"
@@ -9,6 +8,7 @@
 #include "session/Bearbeitungen.h"
 #include "session/Laufbahnansicht.h"
 #include "support/Abbild.h"
+#include "support/Demositzung.h"
 #include "support/KatalogFixture.h"
 
 #include <QFile>
@@ -32,19 +32,16 @@ protected:
         // Saving rewrites the opened file; the build's own copy stays as it is.
         datei = ordner.filePath(u"VORKAlite.vkl"_s);
         ASSERT_TRUE(QFile::copy(QStringLiteral(VORKA_DEMO_EINZEL), datei));
-        ASSERT_EQ(Daten::Geoeffnet(datei), Daten::Oeffnen::Ok);
-        Daten::Laden();
+        geladen = KonfigurationLaden(datei);
+        ASSERT_TRUE(geladen);
         Oeffnen();
     }
 
-    void TearDown() override {
-        sitzung.reset();
-        Daten::Zuruecksetzen();
-    }
+    void TearDown() override { sitzung.reset(); }
 
     // A session for the student as it is now, with everything it says recorded.
     void Oeffnen() {
-        sitzung = std::make_unique<Wahlsitzung>(schueler(), Daten::sprachenKorrekt);
+        sitzung = std::make_unique<Wahlsitzung>(schueler(), EinstellungenFuer(*geladen, false));
         QObject::connect(sitzung.get(), &Wahlsitzung::Mitteilung,
                          [this](const QString& t) { mitteilungen << t; });
         QObject::connect(sitzung.get(), &Wahlsitzung::Geaendert,
@@ -52,7 +49,7 @@ protected:
         QObject::connect(sitzung.get(), &Wahlsitzung::Bewertet, [this](const Bewertung&) { ++bewertungen; });
     }
 
-    Schueler& schueler() const { return *Daten::derSchueler; }
+    Schueler& schueler() const { return *geladen->inhalt.derSchueler; }
     FachDaten* fach(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdaten(kuerzel); }
     QUndoStack& verlauf() const { return sitzung->Verlauf(); }
 
@@ -80,6 +77,7 @@ protected:
 
     QTemporaryDir ordner;
     QString datei;
+    std::unique_ptr<GeladeneKonfiguration> geladen;
     std::unique_ptr<Wahlsitzung> sitzung;
     QStringList mitteilungen;
     std::vector<Aenderung> aenderungen;
@@ -249,7 +247,7 @@ TEST_F(Sitzung, EinAbgelehnterKlickIstKeinSchrittWirdAberGesagtUndGeprueft) {
 // career page jumps over it as long as the career has no Physics.
 TEST_F(Sitzung, EinRegelfehlerBeimBearbeitenLaesstDieWahlWieSieWarUndNenntSeinenText) {
     sitzung.reset();
-    APOGost& apo = *Daten::APODaten->APOZeigen(0);
+    APOGost& apo = *geladen->inhalt.APODaten->APOZeigen(0);
     apo.FachgruppeAnfuegen(fixture::gruppe(97, u"Physik"_s, u"PH"_s));
     Pruefliste* laufbahn = apo.PrueflistenZeigenByID(55);
     ASSERT_NE(laufbahn, nullptr);
@@ -336,6 +334,40 @@ TEST_F(Sitzung, SpeichernLaesstDenVerlaufStehen) {
     sitzung->Rueckgaengig();
     EXPECT_TRUE(fach(u"D"_s)->KursVorhanden(1));
     EXPECT_TRUE(sitzung->Ungesichert());
+}
+
+// Nothing of a configuration lives outside its own value: two files loaded side by side, each
+// with its session, are edited and saved each into its own file.
+TEST_F(Sitzung, ZweiKonfigurationenNebeneinander) {
+    const QString zweiteDatei = ordner.filePath(u"zweite.vkl"_s);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VORKA_DEMO_EINZEL), zweiteDatei));
+    const std::unique_ptr<GeladeneKonfiguration> zweite = KonfigurationLaden(zweiteDatei);
+    ASSERT_TRUE(zweite);
+    Schueler& andere = *zweite->inhalt.derSchueler;
+    Wahlsitzung zweiteSitzung(andere, EinstellungenFuer(*zweite, false));
+
+    sitzung->KursKlicken(u"D"_s, 1, false);
+    zweiteSitzung.KursKlicken(u"SP"_s, 6, false);
+    EXPECT_FALSE(fach(u"D"_s)->KursVorhanden(1));
+    EXPECT_TRUE(fach(u"SP"_s)->KursVorhanden(6));
+    EXPECT_TRUE(andere.Laufbahn.FindeFachdaten(u"D"_s)->KursVorhanden(1));
+    EXPECT_FALSE(andere.Laufbahn.FindeFachdaten(u"SP"_s)->KursVorhanden(6));
+    EXPECT_NE(sitzung->AktuelleBewertung().AlleMeldungen(),
+              zweiteSitzung.AktuelleBewertung().AlleMeldungen());
+
+    EXPECT_EQ(sitzung->KonfigurationSichern(), Zwischenstand::Gesichert);
+    EXPECT_EQ(zweiteSitzung.KonfigurationSichern(), Zwischenstand::Gesichert);
+    const auto gesichert = [](const QString& pfad) {
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return KonfigurationLesen(f.readAll());
+    };
+    const Konfiguration erste = gesichert(datei);
+    const Konfiguration zweiteGesichert = gesichert(zweiteDatei);
+    EXPECT_FALSE(erste.derSchueler->Laufbahn.FindeFachdaten(u"D"_s)->KursVorhanden(1));
+    EXPECT_TRUE(erste.derSchueler->Laufbahn.FindeFachdaten(u"SP"_s)->KursVorhanden(6));
+    EXPECT_TRUE(zweiteGesichert.derSchueler->Laufbahn.FindeFachdaten(u"D"_s)->KursVorhanden(1));
+    EXPECT_FALSE(zweiteGesichert.derSchueler->Laufbahn.FindeFachdaten(u"SP"_s)->KursVorhanden(6));
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "rules/Pruefungen.h"
 
 #include <QCoreApplication>
 #include <gtest/gtest.h>
@@ -8,6 +7,5 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     QCoreApplication app(argc, argv);
-    Pruefungen::Init();
     return RUN_ALL_TESTS();
 }

@@ -42,17 +42,22 @@ QString text(QString html) {
     return html.replace(u"&lt;"_s, u"<"_s).replace(u"&gt;"_s, u">"_s).replace(u"&amp;"_s, u"&"_s).trimmed();
 }
 
-// The rows of the report's course tables: "fach|halbjahr" → the cells as the browser shows them.
+// The rows of the report's course tables: "halbjahr|fach|kursart" → the cells as the browser shows
+// them.
 std::map<QString, QStringList> kurszeilen(const QString& dom) {
-    static const QRegularExpression zeile(
-        uR"re(<tr data-fach="([^"]*)" data-halbjahr="([^"]*)">(.*?)</tr>)re"_s);
+    static const QRegularExpression zeile(uR"re(<tr ([^>]*data-kursart[^>]*)>(.*?)</tr>)re"_s);
     static const QRegularExpression zelle(u"<t[dh][^>]*>(.*?)</t[dh]>"_s);
+    const auto attribut = [](const QString& attribute, const QString& name) {
+        return QRegularExpression(name + uR"re(="([^"]*)")re"_s).match(attribute).captured(1);
+    };
     std::map<QString, QStringList> zeilen;
     for (const auto& z : zeile.globalMatch(dom)) {
         QStringList zellen;
-        for (const auto& c : zelle.globalMatch(z.captured(3)))
+        for (const auto& c : zelle.globalMatch(z.captured(2)))
             zellen << text(c.captured(1));
-        zeilen[z.captured(1) + u'|' + z.captured(2)] = zellen;
+        const QString a = z.captured(1);
+        zeilen[attribut(a, u"data-halbjahr"_s) + u'|' + attribut(a, u"data-fach"_s) + u'|' +
+               attribut(a, u"data-kursart"_s)] = zellen;
     }
     return zeilen;
 }
@@ -92,31 +97,35 @@ TEST(BerichtImBrowserTest, TheBrowserShowsTheCountsOfKurseTheNameAsTextAndRunsNo
     EXPECT_TRUE(html.contains(u"<title>Jahrgangsbericht</title>"_s));
 
     const auto zeilen = kurszeilen(html);
-    const QList<QStringList> csv = csvAbschnitte(kurse.ausgabe).at(u"Kurswahlen je Fach und Halbjahr"_s);
+    const QList<QStringList> csv = csvAbschnitte(kurse.ausgabe).at(u"Kurse je Halbjahr"_s);
     ASSERT_GT(csv.size(), 20);
     EXPECT_EQ(zeilen.size(), static_cast<std::size_t>(csv.size() - 1));
     for (const QStringList& z : csv.mid(1)) {
-        const auto it = zeilen.find(z[0] + u'|' + z[2]);
+        const auto it = zeilen.find(z[0] + u'|' + z[1] + u'|' + z[3]);
         ASSERT_NE(it, zeilen.end()) << z.join(u';').toStdString();
         EXPECT_EQ(it->second, z) << z.join(u';').toStdString();
     }
     // The glance at the year group against the overview of `collect`.
     const Lauf collect = werkzeug::starten({u"collect"_s, u"--config"_s, j.konfig(), j.jahrgang()});
     ASSERT_EQ(collect.status, 0);
-    std::map<QString, int> erwartet{
-        {u"dateien"_s, 0}, {u"fehler"_s, 0}, {u"warnungen"_s, 0}, {u"ohne"_s, 0}, {u"nicht-lesbar"_s, 0}};
-    for (const QString& z : QString::fromUtf8(collect.ausgabe).split(u"\r\n"_s, Qt::SkipEmptyParts).mid(1)) {
+    std::map<QString, int> erwartet{{u"dateien"_s, 0}, {u"fehler"_s, 0},       {u"warnungen"_s, 0},
+                                    {u"ohne"_s, 0},    {u"nicht-lesbar"_s, 0}, {u"ersetzt"_s, 0}};
+    const QStringList collectZeilen = QString::fromUtf8(collect.ausgabe).split(u"\r\n"_s, Qt::SkipEmptyParts);
+    const QStringList kopf = collectZeilen.front().split(u';');
+    for (const QString& z : collectZeilen.mid(1)) {
         const QStringList f = z.split(u';');
         int fehler = 0, warnungen = 0;
-        for (int panel = 10; panel < 18; panel += 2) {
-            fehler += f[panel].toInt();
-            warnungen += f[panel + 1].toInt();
+        for (const QString& panel : {u"Fächer"_s, u"Klausuren"_s, u"Laufbahn"_s, u"Abitur"_s}) {
+            fehler += f[kopf.indexOf(u"Fehler "_s + panel)].toInt();
+            warnungen += f[kopf.indexOf(u"Warnungen "_s + panel)].toInt();
         }
+        const QString stand = f[kopf.indexOf(u"Stand"_s)];
         ++erwartet[u"dateien"_s];
-        ++erwartet[!f.last().isEmpty() ? u"nicht-lesbar"_s
-                   : fehler > 0        ? u"fehler"_s
-                   : warnungen > 0     ? u"warnungen"_s
-                                       : u"ohne"_s];
+        ++erwartet[stand == u"nicht lesbar"_s       ? u"nicht-lesbar"_s
+                   : stand.startsWith(u"ersetzt"_s) ? u"ersetzt"_s
+                   : fehler > 0                     ? u"fehler"_s
+                   : warnungen > 0                  ? u"warnungen"_s
+                                                    : u"ohne"_s];
     }
     EXPECT_EQ(erwartet[u"dateien"_s], 5);
     EXPECT_EQ(erwartet[u"nicht-lesbar"_s], 1);

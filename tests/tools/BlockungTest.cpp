@@ -181,3 +181,37 @@ TEST(BlockungTest, WishesThatCannotBeKeptNamedWithTheirLine) {
         EXPECT_FALSE(QFile::exists(j.datei(u"schienen.csv"_s))) << f.toml;
     }
 }
+
+// The year-group report lays the blocking of a half-year into its pages with the same rails,
+// wishes and search as the command; without a half-year it has no blocking.
+TEST(BlockungTest, ReportHoldsTheBlockingWithItsCollision) {
+    const Sechs j;
+    werkzeug::schreiben(j.datei(u"wuensche.toml"_s),
+                        "[schiene]\n\"M-LK1\" = \"L1\"\n\"E-LK1\" = \"L1\"\n"
+                        "[[fest]]\nschueler = \"Muster, Anna\"\nkurs = \"M-LK1\"\n"
+                        "[[fest]]\nschueler = \"Muster, Anna\"\nkurs = \"E-LK1\"\n");
+    const auto bericht = [&](const QStringList& blockung) {
+        const Lauf l = werkzeug::starten(QStringList{u"bericht"_s, u"--config"_s, j.konfig(),
+                                                     u"--kursgroesse"_s, u"3"_s, u"--mindestgroesse"_s,
+                                                     u"2"_s, u"-o"_s, j.datei(u"bericht.html"_s)} +
+                                         blockung + QStringList{j.sechs()});
+        EXPECT_EQ(l.status, 0) << l.fehler.toStdString();
+        return QString::fromUtf8(werkzeug::lesen(j.datei(u"bericht.html"_s)));
+    };
+    const QString html = bericht({u"--blockung"_s, u"q1.1"_s, u"--gk-schienen"_s, u"10"_s, u"--wuensche"_s,
+                                  j.datei(u"wuensche.toml"_s)});
+    const qsizetype seite = html.indexOf(u"<section id=\"blockung\">"_s);
+    ASSERT_GT(seite, html.indexOf(u"<section id=\"kurse\">"_s)) << "after the courses";
+    const QString blockung = html.mid(seite, html.indexOf(u"</section>"_s, seite) - seite);
+    EXPECT_TRUE(blockung.contains(u"<h2>Blockung Q1.1</h2>"_s));
+    EXPECT_TRUE(blockung.contains(u"6 Schüler"_s) && blockung.contains(u"1 mit Kollision"_s))
+        << blockung.toStdString();
+    for (const QString& schiene : {u"L1"_s, u"L3"_s, u"G1"_s, u"G10"_s})
+        EXPECT_TRUE(blockung.contains(u"<th>"_s + schiene)) << schiene.toStdString();
+    EXPECT_EQ(blockung.count(u"class=\"kurs lk kollision\""_s), 2) << "E-LK1 and M-LK1 marked";
+    EXPECT_TRUE(blockung.contains(u"<bdi>Muster, Anna</bdi> – L1: E-LK1 und M-LK1"_s))
+        << blockung.toStdString();
+    EXPECT_TRUE(html.contains(u"section#blockung"_s)) << "with its style";
+
+    EXPECT_FALSE(bericht({}).contains(u"id=\"blockung\""_s));
+}

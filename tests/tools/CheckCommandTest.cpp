@@ -133,6 +133,33 @@ TEST_F(CheckCommandTest, VorschlaegeImJsonUndImText) {
         << text.ausgabe.toStdString();
 }
 
+// The completed career in the JSON: whether it is valid, the changes in the grids' words, and the
+// choices it gives up (none here); the same as readable lines in the text.
+TEST_F(CheckCommandTest, VervollstaendigungImJsonUndImText) {
+    Konfiguration k = regel::konfiguration();
+    mitFehlern(*k.derSchueler);
+    const QString pfad = schreibe(u"a.vkl"_s, KonfigurationSchreiben(k));
+    EXPECT_FALSE(check({pfad}).json().contains(u"vervollstaendigung"_s));
+
+    const Lauf json = check({u"--vervollstaendigen"_s, pfad});
+    ASSERT_EQ(json.status, 0) << json.fehler.toStdString();
+    const QJsonObject v = json.json()[u"vervollstaendigung"_s].toObject();
+    EXPECT_TRUE(v[u"gueltig"_s].toBool());
+    EXPECT_TRUE(v[u"hindernisse"_s].toArray().isEmpty());
+    const QJsonArray aenderungen = v[u"aenderungen"_s].toArray();
+    ASSERT_FALSE(aenderungen.isEmpty());
+    EXPECT_TRUE(
+        aenderungen.contains(QJsonObject{{u"fach"_s, u"SP"_s}, {u"halbjahr"_s, 0}, {u"art"_s, u"waehlen"_s}}))
+        << QJsonDocument(aenderungen).toJson().toStdString();
+    for (const QJsonValue& a : aenderungen)
+        EXPECT_NE(a.toObject()[u"art"_s].toString(), u"muendlich"_s);
+
+    const Lauf text = check({u"--vervollstaendigen"_s, u"--text"_s, pfad});
+    ASSERT_EQ(text.status, 0) << text.fehler.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(text.ausgabe).contains(u"Vervollständigung: eine gültige Laufbahn\n"_s))
+        << text.ausgabe.toStdString();
+}
+
 TEST_F(CheckCommandTest, SchuelerAusListeUndWahldatei) {
     Konfiguration liste = regel::konfiguration();
     liste.mitListe = true;

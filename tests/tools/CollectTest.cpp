@@ -32,13 +32,6 @@ protected:
         return pfad;
     }
 
-    static QList<QStringList> tabelle(const QByteArray& csv) {
-        QList<QStringList> zeilen;
-        for (const QString& z : QString::fromUtf8(csv).split(u"\r\n"_s, Qt::SkipEmptyParts))
-            zeilen << z.split(u';');
-        return zeilen;
-    }
-
     Konfiguration k = regel::konfiguration();
     QTemporaryDir ordner;
     QString konfig;
@@ -57,10 +50,11 @@ TEST_F(CollectTest, OneRowPerFileSortedBySurnameWithBrokenFilesAsRows) {
     const Lauf l = werkzeug::starten({u"collect"_s, u"--config"_s, konfig, ordner.filePath(u"jahrgang"_s),
                                       ordner.filePath(u"fehlt.vkw"_s)});
     ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
-    const QList<QStringList> t = tabelle(l.ausgabe);
+    const QList<QStringList> t = werkzeug::csvTabelle(l.ausgabe);
     ASSERT_EQ(t.size(), 1 + 5) << l.ausgabe.toStdString();
     const QStringList& kopf = t[0];
-    ASSERT_EQ(kopf.size(), 21);
+    ASSERT_EQ(kopf.size(), 23);
+    EXPECT_EQ(kopf.mid(21), (QStringList{u"Stand"_s, u"in der Schülerliste"_s}));
     EXPECT_EQ(kopf.mid(0, 7), (QStringList{u"Name"_s, u"Vorname"_s, u"GUID"_s, u"1. Leistungsfach"_s,
                                            u"2. Leistungsfach"_s, u"3. Abiturfach"_s, u"4. Abiturfach"_s}));
     QStringList namen;
@@ -101,7 +95,7 @@ TEST_F(CollectTest, OutputFileAndProgressForABigYearGroup) {
     EXPECT_TRUE(l.fehler.contains(u"51 von 51 Wahldateien geprüft"_s)) << l.fehler.toStdString();
     const QByteArray csv = werkzeug::lesen(ziel);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF")) << "spreadsheet programs need the mark to read UTF-8";
-    const QList<QStringList> t = tabelle(csv.mid(3));
+    const QList<QStringList> t = werkzeug::csvTabelle(csv.mid(3));
     ASSERT_EQ(t.size(), 52);
     EXPECT_EQ(t[1][0], u"Schüler00"_s);
     EXPECT_EQ(t[1][1], u"'=HYPERLINK(1)"_s) << "a name must not become a formula";
@@ -119,4 +113,42 @@ TEST_F(CollectTest, NoChoiceFilesOrNoConfigurationIsBadInput) {
                                  ordner.filePath(u"jahrgang"_s)})
                   .status,
               2);
+}
+
+// Every file that does not count is named on standard error, with the student where the file
+// still shows them and a reason a counsellor understands.
+TEST_F(CollectTest, UnreadableFilesNamedWithTheStudentAndAReasonInWords) {
+    wahl(u"gut.vkw"_s, u"Gut"_s, u"Gustav"_s);
+    const QByteArray ganz = werkzeug::lesen(wahl(u"ganz.vkw"_s, u"Lang"_s, u"Lotte"_s));
+    QFile::remove(ordner.filePath(u"jahrgang/ganz.vkw"_s));
+    QByteArray andereVersion = ganz;
+    andereVersion[1] = 11;
+    const struct {
+        const char16_t* datei;
+        QByteArray inhalt;
+        const char16_t* erwartet;
+    } faelle[] = {
+        {u"abgeschnitten.vkw", ganz.left(ganz.size() - 20),
+         u"abgeschnitten.vkw (Lang, Lotte): Die Wahldatei ist unvollständig: sie bricht nach"},
+        {u"pdf.vkw", QByteArray("%PDF-1.7\n") + ganz,
+         u"pdf.vkw: Die Datei ist keine Wahldatei, sondern eine PDF-Datei."},
+        {u"alt.vkw", andereVersion, u"alt.vkw: Die Wahldatei stammt aus einer anderen Version des Programms"},
+        {u"leer.vkw", QByteArray(), u"leer.vkw: Die Datei ist leer"},
+    };
+    for (const auto& f : faelle)
+        werkzeug::schreiben(ordner.filePath(u"jahrgang/"_s + QString::fromUtf16(f.datei)), f.inhalt);
+
+    const Lauf l = werkzeug::starten({u"collect"_s, u"--config"_s, konfig, ordner.filePath(u"jahrgang"_s)});
+    ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+    for (const auto& f : faelle)
+        EXPECT_TRUE(l.fehler.contains(u"nicht gezählt: jahrgang/"_s + QString::fromUtf16(f.erwartet)))
+            << QString::fromUtf16(f.erwartet).toStdString() << "\n"
+            << l.fehler.toStdString();
+    EXPECT_FALSE(l.fehler.contains(u"Versionsnummer"_s)) << "no reader's jargon";
+
+    QFile::remove(ordner.filePath(u"jahrgang/gut.vkw"_s));
+    const Lauf nichts =
+        werkzeug::starten({u"collect"_s, u"--config"_s, konfig, ordner.filePath(u"jahrgang"_s)});
+    EXPECT_EQ(nichts.status, 2) << "not a single file could be read";
+    EXPECT_TRUE(nichts.ausgabe.isEmpty());
 }

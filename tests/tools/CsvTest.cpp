@@ -74,7 +74,7 @@ TEST_F(CsvTest, UmlautsArriveInEveryEncoding) {
 }
 
 TEST_F(CsvTest, ErrorsNameLineAndColumn) {
-    const Lauf ohneKopf = bauen("Nachname;Vorname\nA;B\n");
+    const Lauf ohneKopf = bauen("Familienname;Vorname\nA;B\n");
     EXPECT_EQ(ohneKopf.status, 2);
     EXPECT_TRUE(ohneKopf.fehler.contains(
         u"schueler.csv:1:1: Die Kopfzeile braucht die Spalten „Name“ und „Vorname“"_s))
@@ -117,4 +117,21 @@ TEST_F(CsvTest, UnclearFilesAndControlCharactersAreRefused) {
         EXPECT_EQ(l.status, 2) << csv.toStdString();
         EXPECT_TRUE(l.fehler.startsWith(d + u":"_s + meldung)) << l.fehler.toStdString();
     }
+}
+
+// The school's own ID stays the student's identifier, so that what comes back from the choice
+// files finds its student in the administration software; one ID for two students is refused.
+TEST_F(CsvTest, TheSchoolsIdIsKept) {
+    const Lauf l =
+        bauen("Nachname;Vorname;Schüler-ID;Geburtsdatum\nAbel;Ida;S-1042;01.02.2009\nBerg;Tom;;\n");
+    ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+    const Konfiguration k = KonfigurationLesen(werkzeug::lesen(ordner.filePath(u"a.vkl"_s)));
+    EXPECT_EQ(k.dieSchuelerliste->Zeigen(0)->GUID, u"S-1042"_s);
+    EXPECT_EQ(k.dieSchuelerliste->Zeigen(1)->GUID.size(), 17) << "without an ID a fresh one";
+
+    const Lauf doppelt = bauen("Name;Vorname;ID\nAbel;Ida;7\nBerg;Tom;7\n");
+    EXPECT_EQ(doppelt.status, 2);
+    EXPECT_TRUE(
+        doppelt.fehler.contains(u":3:10: Die Schüler-ID „7“ steht schon bei einem anderen Schüler."_s))
+        << doppelt.fehler.toStdString();
 }

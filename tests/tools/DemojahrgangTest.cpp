@@ -51,9 +51,10 @@ TEST(DemojahrgangTest, SixtyStudentsTheSameOnEveryRunEveryFourthWithErrors) {
     ASSERT_EQ(zeilen.size(), 61);
     int mitFehlern = 0;
     std::set<QString> kombinationen;
+    const qsizetype lesefehler = zeilen.front().split(u';').indexOf(u"Lesefehler"_s);
     for (const QString& zeile : zeilen.mid(1)) {
         const QStringList f = zeile.split(u';');
-        EXPECT_TRUE(f.last().isEmpty()) << "every file reads: " << zeile.toStdString();
+        EXPECT_TRUE(f[lesefehler].isEmpty()) << "every file reads: " << zeile.toStdString();
         int fehler = 0;
         for (int panel = 10; panel < 18; panel += 2)
             fehler += f[panel].toInt();

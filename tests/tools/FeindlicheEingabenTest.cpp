@@ -158,9 +158,10 @@ TEST_F(FeindlicheEingaben, AChoiceFileThatDoesNotFitItsConfigurationIsReported) 
             << l.fehler.toStdString();
     }
     const Lauf l = werkzeug::startenEng({u"collect"_s, u"--config"_s, konfig, wahl});
-    ASSERT_EQ(l.status, 0);
-    EXPECT_TRUE(QString::fromUtf8(l.ausgabe).contains(u"das der Fachkatalog nicht kennt."_s))
-        << l.ausgabe.toStdString();
+    EXPECT_EQ(l.status, 2) << "nothing could be read";
+    EXPECT_TRUE(l.fehler.contains(u"passt nicht zu dieser Konfiguration"_s) &&
+                l.fehler.contains(u"das der Fachkatalog nicht kennt)."_s))
+        << l.fehler.toStdString();
 }
 
 TEST_F(FeindlicheEingaben, TheBrokenOneOfTwoFilesIsNamed) {

@@ -16,9 +16,9 @@ namespace jahrgangtest {
 
 using namespace Qt::Literals::StringLiterals;
 
-// A small year group with known courses: four choice files made from the bundled catalogue's demo
-// student (data/demo-single.toml: advanced courses M and E, Abitur subjects GE and KR, Biology
-// written up to Q2.1, Social Sciences without exams) and one truncated file.
+// A small year group with known courses: four choice files of four students made from the bundled
+// catalogue's demo student (data/demo-single.toml: advanced courses M and E, Abitur subjects GE and KR,
+// Biology written up to Q2.1, Social Sciences without exams) and one truncated file.
 //   beispiel.vkw   the demo student
 //   ohne-bi.vkw    without Biology; her name is a script tag
 //   bi-lk.vkw      Biology instead of English as the second advanced course
@@ -52,8 +52,12 @@ public:
     // The demo student as a choice file, renamed and changed.
     QByteArray wahl(const QString& vorname, const std::function<void(Schueler&)>& aendern) const {
         auto s = WahlDateiLesen(WahlDateiSchreiben(*demo.derSchueler, true), *demo.APODaten).derSchueler;
-        if (!vorname.isEmpty())
+        // Every student of the year group carries an ID of their own: files with one ID are one
+        // student's resubmissions.
+        if (!vorname.isEmpty()) {
             s->Basis.Vorname = vorname;
+            s->GUID = QString::number(qHash(vorname), 16).rightJustified(17, u'0');
+        }
         if (aendern)
             aendern(*s);
         s->AktualisiereAbiturDaten();

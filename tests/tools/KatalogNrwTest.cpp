@@ -8,28 +8,29 @@
 #include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Auswertung.h"
-#include "rules/Pruefungen.h"
+#include "rules/Panels.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
+#include "support/Katalogfall.h"
 #include "support/Regelvergleich.h"
 #include "support/Zufallslaufbahn.h"
 #include "tools/Werkzeug.h"
+#include "vorschlag/Vervollstaendigung.h"
+#include "vorschlag/Vorschlagssuche.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
-#include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 // The bundled NRW catalogue (data/apo-gost-nrw.toml) built with vorka-tool and run against
 // careers: the demo career raises nothing on any page, and each small career in katalog-nrw/
 // breaks a rule and must raise exactly the listed messages on each of the four pages.
 //
-// A case file holds a student's head (names, languages) and only the subjects in which it differs
-// from the demo career (data/demo-single.toml); the demo career supplies every other subject. A
-// subject written with «Kurse = []» is left out of the career.
+// A case file holds a student's head and the subjects in which it differs from the demo career
+// (support/Katalogfall.h).
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,35 +40,10 @@ QString datenText(const QString& name) {
     return QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"data/"_s + name)));
 }
 
-// A student source cut at its subject tables: what stands before the first one, and the tables
-// by subject.
-struct Schuelerteile {
-    QString kopf;
-    std::map<QString, QString> faecher;
-};
-
-Schuelerteile zerlegen(const QString& text) {
-    static const QString marke = u"[[Schueler.Fach]]"_s;
-    static const QRegularExpression kuerzel(uR"re(Fachkuerzel\s*=\s*"([^"]+)")re"_s);
-    const QStringList stuecke = text.split(marke);
-    Schuelerteile t{stuecke.front(), {}};
-    for (qsizetype i = 1; i < stuecke.size(); ++i)
-        t.faecher[kuerzel.match(stuecke[i]).captured(1)] = marke + stuecke[i];
-    return t;
-}
-
 QString fallQuelle(const QString& fall) {
-    const Schuelerteile basis = zerlegen(datenText(u"demo-single.toml"_s));
-    const Schuelerteile eigen = zerlegen(
+    return katalogfall::quelle(
+        datenText(u"demo-single.toml"_s),
         QString::fromUtf8(werkzeug::lesen(werkzeug::quelle(u"tests/tools/katalog-nrw/%1.toml"_s.arg(fall)))));
-    QString quelle = eigen.kopf;
-    for (const auto& [fach, tabelle] : basis.faecher)
-        if (!eigen.faecher.contains(fach))
-            quelle += tabelle;
-    for (const auto& [fach, tabelle] : eigen.faecher)
-        if (!tabelle.contains(u"Kurse = []"_s))
-            quelle += tabelle;
-    return quelle;
 }
 
 // The error numbers each page shows, in the order of PanelListen: subjects, written exams,
@@ -76,16 +52,15 @@ using Seitenmeldungen = std::array<std::vector<int>, 4>;
 
 Seitenmeldungen meldungen(Schueler& s) {
     Seitenmeldungen ergebnis;
-    for (std::size_t i = 0; i < PanelListen.size(); ++i)
-        for (const Pruefmeldung& m : Aktualisieren(s, *Hauptliste(*s.AktuelleAPO(), PanelListen[i])))
-            ergebnis[i].push_back(m.nummer);
+    const Panelpruefer panels(*s.AktuelleAPO());
+    for (const Panel p : AllePanels)
+        for (const Pruefmeldung& m : panels.Pruefen(s, p))
+            ergebnis[Index(p)].push_back(m.nummer);
     return ergebnis;
 }
 
 class KatalogNrwTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { Pruefungen::Init(); }
-
     // The catalogue followed by the given student text, built by the tool and loaded.
     Konfiguration bauen(const QString& schueler, const QStringList& optionen = {},
                         const QString& katalog = datenText(u"apo-gost-nrw.toml"_s)) {
@@ -304,6 +279,63 @@ TEST_P(FallTest, ZeigtGenauDieErwartetenMeldungen) {
     EXPECT_EQ(fehler, !gueltig.contains(f.datei)) << "Urteil";
     // The rules read once give what reading them as text gives.
     EXPECT_EQ(vergleich::version(s), QString());
+}
+
+std::vector<int> fehlerVon(Schueler& s, const Pruefer& pruefer) {
+    return Bewerter::AusMeldungen(s, pruefer(s)).fehler;
+}
+
+// What the help makes of each case: taking the first suggestion of the first error again and again
+// gives a valid career within three steps, and the completion gives one that keeps every course,
+// exam and subject marking of the case, or names what it has to give up.
+TEST_P(FallTest, DieHilfeFuehrtZuEinerGueltigenLaufbahn) {
+    const Fall& f = GetParam();
+    Konfiguration k = bauen(fallQuelle(QString::fromUtf8(f.datei)));
+    ASSERT_TRUE(k.derSchueler);
+    Schueler& s = *k.derSchueler;
+    // The four panels' messages, each panel refreshed as the wizard refreshes it.
+    const Panelpruefer panels(*s.AktuelleAPO());
+    const Pruefer pruefer = [&](Schueler& x) {
+        std::vector<Pruefmeldung> alle;
+        for (const Panel p : AllePanels) {
+            const std::vector<Pruefmeldung> m = panels.Pruefen(x, p);
+            alle.insert(alle.end(), m.begin(), m.end());
+        }
+        return alle;
+    };
+    // Where the help does not yet find its way (a second foreign language as Abitur subject, a
+    // career without its advanced courses counted or with too few courses counted), the completion must say
+    // so instead of claiming a valid career.
+    static const std::set<std::string_view> nochOhneWeg{"abitur-zwei-fremdsprachen", "wertung-ohne-einen-lk",
+                                                        "wertung-zu-wenige-kurse"};
+    if (nochOhneWeg.contains(f.datei)) {
+        const Vervollstaendigung v = Vervollstaendigen(s, pruefer);
+        EXPECT_EQ(v.gueltig, v.restfehler.empty());
+        return;
+    }
+
+    const std::unique_ptr<Schueler> r = s.Kopie();
+    for (int schritt = 0; schritt < 3; ++schritt) {
+        const std::vector<Pruefmeldung> meldungen = pruefer(*r);
+        const auto erster = std::find_if(meldungen.begin(), meldungen.end(),
+                                         [](const Pruefmeldung& m) { return !m.warnung; });
+        if (erster == meldungen.end())
+            break;
+        const std::vector<Vorschlag> v = VorschlaegeSuchen(*r, meldungen, pruefer);
+        const auto fuer = std::find_if(
+            v.begin(), v.end(), [&](const Vorschlag& x) { return x.meldung.nummer == erster->nummer; });
+        ASSERT_NE(fuer, v.end()) << "Schritt " << schritt + 1 << ": " << erster->text.toStdString();
+        Anwenden(*r, fuer->Aenderungen());
+    }
+    EXPECT_EQ(fehlerVon(*r, pruefer), std::vector<int>{}) << "nach drei Vorschlägen";
+
+    const Vervollstaendigung v = Vervollstaendigen(s, pruefer);
+    EXPECT_TRUE(v.gueltig);
+    const std::unique_ptr<Schueler> ergebnis = v.ergebnis->Kopie();
+    EXPECT_EQ(fehlerVon(*ergebnis, pruefer), std::vector<int>{});
+    if (gueltig.contains(f.datei)) {
+        EXPECT_TRUE(v.aenderungen.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Katalog, FallTest, ::testing::ValuesIn(faelle), [](const auto& fall) {

@@ -91,4 +91,14 @@ inline void schreiben(const QString& pfad, const QByteArray& inhalt) {
     f.write(inhalt);
 }
 
+// A table the tool wrote as CSV, one list of cells per line, the byte order mark dropped.
+inline QList<QStringList> csvTabelle(QByteArray csv) {
+    if (csv.startsWith("\xEF\xBB\xBF"))
+        csv = csv.mid(3);
+    QList<QStringList> zeilen;
+    for (const QString& z : QString::fromUtf8(csv).split(u"\r\n"_s, Qt::SkipEmptyParts))
+        zeilen << z.split(u';');
+    return zeilen;
+}
+
 } // namespace werkzeug

@@ -1,4 +1,3 @@
-#include "config/Daten.h"
 #include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
 #include "output/Mailversand.h"
@@ -64,17 +63,14 @@ protected:
 
     SeiteAbschluss& Oeffnen(const Konfiguration& k) {
         konfiguration = uifixture::schreiben(k, ordner.path());
-        EXPECT_EQ(Daten::Geoeffnet(konfiguration), Daten::Oeffnen::Ok);
-        Daten::Laden();
-        if (Daten::mitListe) // as if the selection window had picked the first student
-            Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(0);
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
+        geladen = uifixture::laden(konfiguration);
+        fenster = std::make_unique<Assistentneu>(*geladen.schueler, geladen.einstellungen, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->Phasen()->setCurrentIndex(5);
         return *fenster->Abschluss();
     }
-    Schueler& S() const { return *Daten::derSchueler; }
+    Schueler& S() const { return *geladen.schueler; }
     QString Datei(const QString& name) const { return ordner.filePath(name); }
     // What the student is told about a file in the missing folder «fehlt»: which file, and why.
     QString FehltGrund(const QString& name) const {
@@ -87,6 +83,7 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    uifixture::Geladen geladen;
     QTemporaryDir ordner;
     QString konfiguration;
     CurlMailversand versand;
@@ -142,7 +139,7 @@ TEST_F(Abschluss, SpeichernFragtNachDerWahldateiUndSchreibtBeide) {
     const QByteArray bytes = Lesen(wahl);
     ASSERT_GT(bytes.size(), 4);
     EXPECT_EQ(bytes.at(3), 1);
-    EXPECT_EQ(WahlDateiLesen(bytes, *Daten::APODaten).derSchueler->GUID, S().GUID);
+    EXPECT_EQ(WahlDateiLesen(bytes, S().Katalog()).derSchueler->GUID, S().GUID);
     EXPECT_TRUE(KonfigurationLesen(Lesen(konfiguration)).sprachenKorrekt);
 }
 
@@ -197,8 +194,9 @@ TEST_F(Abschluss, VersendenAbgebrochenOderMisslungen) {
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     QTest::mouseClick(seite.PushVersenden(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(),
-              (QStringList{u"Die Datei wurde nicht gespeichert."_s,
-                           u"Fehler beim Erzeugen der Datei!\n"_s + FehltGrund(u"wahl.vkw"_s)}));
+              (QStringList{u"Die Wahldatei wurde nicht gespeichert."_s,
+                           u"Beim Erzeugen der Wahldatei ist ein Fehler aufgetreten!\n"_s +
+                               FehltGrund(u"wahl.vkw"_s)}));
 }
 
 TEST_F(Abschluss, VersendenSchicktDieGespeicherteWahldatei) {

@@ -1,4 +1,3 @@
-#include "config/Daten.h"
 #include "output/CurlMailversand.h"
 #include "regulation/Pruefliste.h"
 #include "rules/Konfigurationsfehler.h"
@@ -37,20 +36,14 @@ protected:
     }
 
     Assistentneu& Oeffnen() {
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
+        fenster = std::make_unique<Assistentneu>(*geladen.schueler, geladen.einstellungen, versand);
         fenster->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         return *fenster;
     }
 
-    // A new student as the selection window makes one.
-    static void NeuerSchueler() {
-        Daten::eigenerSchueler = std::make_unique<Schueler>(*Daten::APODaten, 1);
-        Daten::derSchueler = Daten::eigenerSchueler.get();
-        Daten::sprachenKorrekt = false;
-    }
-
     SkriptDialoge dialoge;
+    uifixture::Geladen geladen;
     CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };
@@ -58,7 +51,7 @@ protected:
 // Where the screen has room, the window has the default size of its layout; it can be resized and
 // maximised.
 TEST_F(Assistent, FensterUndReiterStehenWieVorgesehen) {
-    uifixture::laden(uifixture::einzel());
+    geladen = uifixture::laden(uifixture::einzel());
     Assistentneu& a = Oeffnen();
     const QRect schirm = a.screen()->availableGeometry();
     ASSERT_GE(schirm.height(), 800);
@@ -104,7 +97,7 @@ TEST_F(Assistent, FensterUndReiterStehenWieVorgesehen) {
 }
 
 TEST_F(Assistent, DieSteuerelementeDerBasisdatenLiegenAnIhremPlatz) {
-    uifixture::laden(uifixture::einzel());
+    geladen = uifixture::laden(uifixture::einzel());
     SeiteBasisdaten& s = *Oeffnen().Basisdaten();
     const auto ort = [](const QWidget* w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); };
     // Each label beside its field, the names above the text, the text above the languages.
@@ -160,11 +153,11 @@ class AssistentSicht : public Assistent, public testing::WithParamInterface<Sich
 
 TEST_P(AssistentSicht, EinleitungUndKontrollkaestchenFolgenDemSchueler) {
     const Sicht& f = GetParam();
-    uifixture::laden(uifixture::einzel());
+    geladen = uifixture::laden(uifixture::einzel());
     if (f.neu)
-        NeuerSchueler();
-    Daten::sprachenKorrekt = f.sprachenKorrekt;
-    Daten::mitListe = f.mitListe;
+        geladen.NeuerSchueler();
+    geladen.einstellungen.sprachenKorrekt = f.sprachenKorrekt;
+    geladen.einstellungen.mitListe = f.mitListe;
     SeiteBasisdaten& s = *Oeffnen().Basisdaten();
     EXPECT_EQ(!s.TextLabelAlt()->isHidden(), f.alt);
     EXPECT_EQ(!s.TextLabelNeu()->isHidden(), !f.alt);
@@ -196,17 +189,17 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AssistentSicht,
                          });
 
 TEST_F(Assistent, EinNeuerSchuelerBenenntSichUndDerTitelFolgt) {
-    uifixture::laden(uifixture::liste({QStringLiteral("A")}));
-    NeuerSchueler();
+    geladen = uifixture::laden(uifixture::liste({QStringLiteral("A")}));
+    geladen.NeuerSchueler();
     Assistentneu& a = Oeffnen();
     // Before the names are in, the title says so rather than ending after "für".
     EXPECT_EQ(a.windowTitle(), QStringLiteral(" Wahl-Assistent (Name noch nicht eingetragen)"));
     QTest::keyClicks(a.Basisdaten()->TextFieldVorname(), QStringLiteral("Änne"));
     QTest::keyClicks(a.Basisdaten()->TextFieldName(), QStringLiteral("Groß"));
     EXPECT_EQ(a.windowTitle(), QStringLiteral(" Wahl-Assistent für Änne Groß"));
-    EXPECT_EQ(Daten::derSchueler->Basis.Name, QStringLiteral("Groß"));
-    EXPECT_EQ(Daten::derSchueler->Basis.Vorname, QStringLiteral("Änne"));
-    EXPECT_FALSE(Daten::derSchueler->istGeaendert);
+    EXPECT_EQ(geladen.schueler->Basis.Name, QStringLiteral("Groß"));
+    EXPECT_EQ(geladen.schueler->Basis.Vorname, QStringLiteral("Änne"));
+    EXPECT_FALSE(geladen.schueler->istGeaendert);
 
     // The Abschluss texts are renewed on entry, with the names as they are now.
     a.Phasen()->setCurrentIndex(5);
@@ -219,7 +212,7 @@ TEST_F(Assistent, EinNeuerSchuelerBenenntSichUndDerTitelFolgt) {
 }
 
 TEST_F(Assistent, AbschlussTexteNennenDieWahldatei) {
-    uifixture::laden(uifixture::einzel());
+    geladen = uifixture::laden(uifixture::einzel());
     SeiteAbschluss& s = *Oeffnen().Abschluss();
     EXPECT_EQ(s.Abschluss2()->text(),
               QStringLiteral(
@@ -251,9 +244,8 @@ TEST_F(Assistent, AbschlussTexteNennenDieWahldatei) {
 }
 
 TEST_F(Assistent, GemeinsameNutzungLaesstZwischenspeichernWeg) {
-    uifixture::laden(uifixture::liste({QStringLiteral("A")}));
-    ASSERT_TRUE(BasisEinstellungen::MehrfachNutzung);
-    Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(0);
+    geladen = uifixture::laden(uifixture::liste({QStringLiteral("A")}));
+    ASSERT_TRUE(geladen.einstellungen.mehrfachNutzung);
     Assistentneu& a = Oeffnen();
     a.Phasen()->setCurrentIndex(5);
     SeiteAbschluss& s = *a.Abschluss();
@@ -270,32 +262,33 @@ TEST_F(Assistent, GemeinsameNutzungLaesstZwischenspeichernWeg) {
 }
 
 TEST_F(Assistent, BautDieVierLauflistenUndDieErlaubtenFaecher) {
-    uifixture::laden(uifixture::einzel());
+    geladen = uifixture::laden(uifixture::einzel());
     Assistentneu& a = Oeffnen();
     const std::pair<Panel, int> listen[] = {
         {Panel::Faecher, 310}, {Panel::Klausuren, 311}, {Panel::Qualifikation, 55}, {Panel::Abitur, 56}};
     for (const auto& [panel, start] : listen) {
-        const Pruefliste& liste = a.Sitzung().Laufliste(panel);
+        const Pruefliste& liste = a.Sitzung().Panels().Laufliste(panel);
         EXPECT_EQ(liste.Bezeichnung, QStringLiteral("Hauptliste"));
         EXPECT_EQ(liste.Id, 9999);
         EXPECT_EQ(liste.PruefungZeigen(0)->Pruefbedingung, QStringLiteral("PRUEFE?(%1)").arg(start));
     }
-    EXPECT_EQ(a.Sitzung().AlleFaecher(), Daten::APODaten->APOZeigen(0)->ErlaubteFaecherOberstufe());
+    EXPECT_EQ(a.Sitzung().AlleFaecher(),
+              geladen.konfiguration->inhalt.APODaten->APOZeigen(0)->ErlaubteFaecherOberstufe());
 }
 
 TEST_F(Assistent, OhneAPOVersionEntstehtKeinFenster) {
-    uifixture::laden(uifixture::einzel());
-    Schueler fremd(*Daten::APODaten, 99);
-    EXPECT_THROW((Assistentneu{fremd, versand}), Konfigurationsfehler);
+    geladen = uifixture::laden(uifixture::einzel());
+    Schueler fremd(*geladen.konfiguration->inhalt.APODaten, 99);
+    EXPECT_THROW((Assistentneu{fremd, geladen.einstellungen, versand}), Konfigurationsfehler);
 }
 
 TEST_F(Assistent, BeendenFragtNurBeiUngesichertenAenderungen) {
-    uifixture::laden(uifixture::einzel());
+    geladen = uifixture::laden(uifixture::einzel());
     Assistentneu& a = Oeffnen();
     EXPECT_EQ(uifixture::beendetMit([&] { a.Menueleiste()->AblageBeenden()->trigger(); }), 0);
     EXPECT_TRUE(dialoge.fragen.empty());
 
-    Daten::derSchueler->Geaendert();
+    geladen.schueler->Geaendert();
     a.Phasen()->setCurrentIndex(2);
     dialoge.antworten.push_back(false);
     a.close();

@@ -1,4 +1,3 @@
-#include "config/Daten.h"
 #include "regulation/APOGost.h"
 #include "regulation/Pruefliste.h"
 #include "support/Abbild.h"
@@ -200,7 +199,7 @@ TEST_F(Faecherwahl, RueckgaengigBringtDasAbgewaehlteFachMitSeinenMarkenInAlleSei
 // student reads the rule's own text, and grid and career stay as they were.
 TEST_F(Faecherwahl, EinRegelfehlerWirdMitSeinemTextGemeldetUndDieWahlBleibt) {
     fenster.reset();
-    APOGost& apo = *Daten::APODaten->APOZeigen(0);
+    APOGost& apo = *geladen->inhalt.APODaten->APOZeigen(0);
     apo.FachgruppeAnfuegen(fixture::gruppe(97, u"Physik"_s, u"PH"_s));
     Pruefliste* laufbahn = apo.PrueflistenZeigenByID(55);
     for (const QString& bedingung : {u"sprung(#ohne;[{1,97,?,?}]>0)"_s, u"[{1,98,?,?}]>0"_s, u"#ohne:2>1"_s})

@@ -1,4 +1,3 @@
-#include "config/Daten.h"
 #include "output/CurlMailversand.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
@@ -21,21 +20,19 @@ protected:
 
     // The fixture's student knows E (classes 5 to 10) and L (7 to 9).
     void BekannterSchueler(bool bestaetigt = true) {
-        uifixture::laden(uifixture::einzel());
-        Daten::sprachenKorrekt = bestaetigt;
+        geladen = uifixture::laden(uifixture::einzel());
+        geladen.einstellungen.sprachenKorrekt = bestaetigt;
         Oeffnen();
     }
 
     void NeuerSchueler() {
-        uifixture::laden(uifixture::liste({}));
-        Daten::eigenerSchueler = std::make_unique<Schueler>(*Daten::APODaten, 1);
-        Daten::derSchueler = Daten::eigenerSchueler.get();
-        Daten::sprachenKorrekt = false;
+        geladen = uifixture::laden(uifixture::liste({}));
+        geladen.NeuerSchueler();
         Oeffnen();
     }
 
     void Oeffnen() {
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
+        fenster = std::make_unique<Assistentneu>(*geladen.schueler, geladen.einstellungen, versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
         editor = fenster->Basisdaten()->Sprachen();
@@ -59,9 +56,10 @@ protected:
     QStringList Zeile(int i) const {
         return {editor->SekIFach(i)->text(), editor->SpracheVon(i)->text(), editor->SpracheBis(i)->text()};
     }
-    Schueler& S() const { return *Daten::derSchueler; }
+    Schueler& S() const { return *geladen.schueler; }
 
     SkriptDialoge dialoge;
+    uifixture::Geladen geladen;
     CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
     FremdsprachenEditor* editor = nullptr;

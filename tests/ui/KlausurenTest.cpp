@@ -1,4 +1,3 @@
-#include "config/Daten.h"
 #include "output/CurlMailversand.h"
 #include "ui/SeitenFixture.h"
 #include "ui/wizard/KlausurListbox.h"
@@ -145,10 +144,10 @@ TEST(KlausurenOhneKlausurmarkierung, KeineKaestenUndDerKlausurmodusAendertNichts
     SkriptDialoge dialoge;
     Konfiguration k = uifixture::einzel();
     k.APODaten->APOZeigen(0)->MarkierungSuchen(Klausur)->Bezeichnung = QStringLiteral("Schriftlich");
-    uifixture::laden(k);
+    const uifixture::Geladen geladen = uifixture::laden(k);
     {
         CurlMailversand versand;
-        Assistentneu fenster(*Daten::derSchueler, versand);
+        Assistentneu fenster(*geladen.schueler, geladen.einstellungen, versand);
         fenster.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenster));
         fenster.Phasen()->setCurrentIndex(2);
@@ -160,10 +159,10 @@ TEST(KlausurenOhneKlausurmarkierung, KeineKaestenUndDerKlausurmodusAendertNichts
         fenster.Phasen()->setCurrentIndex(4);
         SeiteLaufbahn& seite = *fenster.Laufbahn();
         seite.Klausurbutton()->setChecked(true);
-        const FachDaten* d = Daten::derSchueler->Laufbahn.FindeFachdaten(QStringLiteral("D"));
+        const FachDaten* d = geladen.schueler->Laufbahn.FindeFachdaten(QStringLiteral("D"));
         const QString vorher = d->KursZeigen(1)->Markierung.Ausgeben();
         Seiten::klick(seite.Laufbahnliste(),
-                      Daten::derSchueler->Laufbahn.FindeFachdatenNummer(QStringLiteral("D")), 1);
+                      geladen.schueler->Laufbahn.FindeFachdatenNummer(QStringLiteral("D")), 1);
         EXPECT_EQ(d->KursZeigen(1)->Markierung.Ausgeben(), vorher);
         EXPECT_TRUE(d->KursVorhanden(1));
     }

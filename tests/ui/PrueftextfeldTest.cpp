@@ -1,5 +1,6 @@
 #include "ui/wizard/Prueftextfeld.h"
 #include "rules/Aktualisieren.h"
+#include "vorschlag/Vorschlag.h"
 
 #include <QScrollBar>
 #include <QTest>
@@ -26,33 +27,47 @@ std::vector<Absatz> absaetze(const Prueftextfeld& feld) {
     return a;
 }
 
+// The colour follows each message's own warning flag, not the letter its text starts with, also
+// when suggestions arrive and the panel is written anew.
 TEST(Prueftextfeld, MeldungenOhneIhreErstenZweiZeichenInIhrerFarbeMitSchmalemAbstand) {
     Prueftextfeld feld(nullptr);
     EXPECT_TRUE(feld.isReadOnly());
     EXPECT_EQ(feld.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
-    feld.Anzeigen({{31001, u"• Fehlt: Deutsch."_s, false},
-                   {31002, u"W Warnung: wenig Stunden."_s, true},
-                   {31003, u"wxklein geschrieben"_s, true},
-                   {31004, u"Xyz"_s, false}});
-    const auto a = absaetze(feld);
-    ASSERT_EQ(a.size(), 9u);
+    const std::vector<Pruefmeldung> meldungen{{31001, u"• Fehlt: Deutsch."_s, false},
+                                              {31002, u"W Warnung: wenig Stunden."_s, true},
+                                              {31003, u"• Nur ein Hinweis."_s, true},
+                                              {31004, u"W Wahlfach fehlt."_s, false}};
     struct Erwartet {
         const char16_t* text;
         QRgb farbe;
     };
     const Erwartet e[] = {{u"Fehlt: Deutsch.", 0xBE0000},
                           {u"Warnung: wenig Stunden.", 0x007F00},
-                          {u"klein geschrieben", 0x007F00},
-                          {u"z", 0xBE0000}};
+                          {u"Nur ein Hinweis.", 0x007F00},
+                          {u"Wahlfach fehlt.", 0xBE0000}};
+    // Suggestions are written into a panel that is on the screen.
+    feld.show();
+    feld.Anzeigen(meldungen);
+    const std::vector<Absatz> ohneVorschlag = absaetze(feld);
+    feld.VorschlaegeAnzeigen({Vorschlag{meldungen[0], {Zug{{}, u"Deutsch belegen"_s}}, 3, 0, 0, {}}});
+    const std::vector<Absatz> mitVorschlag = absaetze(feld);
+    ASSERT_EQ(ohneVorschlag.size(), 9u);
+    ASSERT_EQ(mitVorschlag.size(), 10u);
     for (int i = 0; i < 4; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(a[2 * i].text, QString::fromUtf16(e[i].text));
-        EXPECT_EQ(a[2 * i].farbe, e[i].farbe);
-        EXPECT_EQ(a[2 * i].groesse, 12);
+        const Absatz& a = ohneVorschlag[2 * i];
+        EXPECT_EQ(a.text, QString::fromUtf16(e[i].text));
+        EXPECT_EQ(a.farbe, e[i].farbe);
+        EXPECT_EQ(a.groesse, 12);
         // The gap between two messages: an empty paragraph in a tiny font.
-        EXPECT_TRUE(a[2 * i + 1].text.isEmpty());
-        EXPECT_EQ(a[2 * i + 1].groesse, 3);
+        EXPECT_TRUE(ohneVorschlag[2 * i + 1].text.isEmpty());
+        EXPECT_EQ(ohneVorschlag[2 * i + 1].groesse, 3);
+        // The link below the first message moves the others down by one paragraph.
+        const Absatz& neu = mitVorschlag[i == 0 ? 0 : 2 * i + 1];
+        EXPECT_EQ(neu.text, a.text);
+        EXPECT_EQ(neu.farbe, a.farbe);
     }
+    EXPECT_EQ(mitVorschlag[1].text, u"Vorschlag: Deutsch belegen"_s);
     EXPECT_FALSE(feld.document()->begin().begin().fragment().charFormat().font().bold());
 }
 
@@ -80,6 +95,26 @@ TEST(Prueftextfeld, JedeAktualisierungErsetztDenTextUndStehtOben) {
     EXPECT_EQ(a[0].farbe, Prueftextfeld::Warnfarbe);
     EXPECT_EQ(a[0].groesse, Prueftextfeld::Meldungsgroesse);
     EXPECT_EQ(feld.verticalScrollBar()->value(), 0);
+}
+
+// What a screen reader hears the messages come to, errors first, warnings as "Hinweis".
+TEST(Prueftextfeld, DieBilanzZaehltFehlerUndHinweise) {
+    const Pruefmeldung fehler{1, u"• Fehlt: Deutsch."_s, false};
+    const Pruefmeldung hinweis{2, u"W Wenig Stunden."_s, true};
+    const struct {
+        std::vector<Pruefmeldung> meldungen;
+        QString bilanz;
+    } faelle[] = {
+        {{}, u"fehlerfrei"_s},
+        {{fehler}, u"1 Fehler"_s},
+        {{fehler, hinweis, fehler}, u"2 Fehler, 1 Hinweis"_s},
+        {{hinweis, hinweis, hinweis}, u"fehlerfrei, 3 Hinweise"_s},
+    };
+    Prueftextfeld feld(nullptr);
+    for (const auto& fall : faelle) {
+        feld.Anzeigen(fall.meldungen);
+        EXPECT_EQ(feld.Bilanz(), fall.bilanz);
+    }
 }
 
 } // namespace

@@ -1,5 +1,4 @@
 #include "ui/shell/Schuelerauswahl.h"
-#include "config/Daten.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 
@@ -23,8 +22,9 @@ protected:
     }
 
     void Oeffnen(const QStringList& namen) {
-        uifixture::laden(uifixture::liste(namen));
-        fenster = new Schuelerauswahl([this] { ++weiter; });
+        konfiguration = uifixture::liste(namen);
+        fenster = new Schuelerauswahl(*konfiguration.dieSchuelerliste,
+                                      [this](int schueler) { gewaehlt << schueler; });
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster));
     }
@@ -34,8 +34,9 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    Konfiguration konfiguration;
     QPointer<Schuelerauswahl> fenster;
-    int weiter = 0;
+    QList<int> gewaehlt;
 };
 
 TEST_F(Auswahl, ZeigtDieSchuelerInDateireihenfolge) {
@@ -49,7 +50,7 @@ TEST_F(Auswahl, ZeigtDieSchuelerInDateireihenfolge) {
     // column's heading is there for one.
     EXPECT_EQ(liste->columnCount(), 1);
     EXPECT_EQ(liste->item(1, 0)->data(Schuelerauswahl::Kennung).toString(),
-              Daten::dieSchuelerliste->Zeigen(1)->GUID);
+              konfiguration.dieSchuelerliste->Zeigen(1)->GUID);
     EXPECT_EQ(liste->item(1, 0)->data(Schuelerauswahl::Version).toInt(), 1);
     EXPECT_FALSE(liste->horizontalHeader()->isVisible());
     EXPECT_EQ(liste->horizontalHeaderItem(0)->text(), QStringLiteral("Name, Vorname"));
@@ -108,10 +109,7 @@ TEST_P(AuswahlWeg, UebergibtDenGewaehltenSchuelerDerListe) {
     ASSERT_EQ(fenster->Liste()->currentRow(), 1);
     Waehlen();
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
-    EXPECT_EQ(weiter, 1);
-    // The list's own object, not a copy.
-    EXPECT_EQ(Daten::derSchueler, Daten::dieSchuelerliste->Zeigen(1));
-    EXPECT_TRUE(Daten::sprachenKorrekt);
+    EXPECT_EQ(gewaehlt, QList<int>{1});
     QTRY_VERIFY(fenster.isNull());
 }
 
@@ -122,8 +120,7 @@ TEST_P(AuswahlWeg, OhneAuswahlKommtDieBitteUndDasFensterBleibt) {
     else
         Waehlen();
     EXPECT_EQ(dialoge.Warnungen(), QStringList{BitteWaehlen});
-    EXPECT_EQ(weiter, 0);
-    EXPECT_EQ(Daten::derSchueler, nullptr);
+    EXPECT_TRUE(gewaehlt.isEmpty());
     EXPECT_TRUE(fenster->isVisible());
 }
 
@@ -140,22 +137,12 @@ INSTANTIATE_TEST_SUITE_P(Wege, AuswahlWeg, testing::Values(Weg::Weiter, Weg::Dop
                              return "Return";
                          });
 
-TEST_F(Auswahl, NeuerSchuelerIstNeuUndNichtInDerListe) {
+// A row may be selected: "Neuer Schüler" still asks for a new student.
+TEST_F(Auswahl, NeuerSchuelerTrotzAusgewaehlterZeile) {
     QTest::mouseClick(fenster->Liste()->viewport(), Qt::LeftButton, {}, Zeile(0));
     QTest::mouseClick(fenster->NeuButton(), Qt::LeftButton);
-    EXPECT_EQ(weiter, 1);
-    ASSERT_NE(Daten::derSchueler, nullptr);
-    const Schueler& s = *Daten::derSchueler;
-    EXPECT_TRUE(s.Neu);
-    EXPECT_EQ(s.GUID.size(), 17);
-    EXPECT_EQ(s.Basis.APOVersion, BasisEinstellungen::standardAPOVersion);
-    EXPECT_TRUE(s.Basis.Name.isEmpty());
-    EXPECT_EQ(s.Basis.Sprachen->Anzahl(), 0);
-    EXPECT_FALSE(s.istGeaendert);
-    EXPECT_FALSE(Daten::sprachenKorrekt);
-    for (int i = 0; i <= Daten::dieSchuelerliste->Max(); ++i)
-        EXPECT_NE(Daten::dieSchuelerliste->Zeigen(i), Daten::derSchueler);
-    EXPECT_EQ(Daten::dieSchuelerliste->Max(), 2);
+    EXPECT_EQ(gewaehlt, QList<int>{Schuelerauswahl::Neu});
+    QTRY_VERIFY(fenster.isNull());
 }
 
 TEST_F(Auswahl, EineLeereListeErlaubtNurEinenNeuenSchueler) {
@@ -166,8 +153,7 @@ TEST_F(Auswahl, EineLeereListeErlaubtNurEinenNeuenSchueler) {
     QTest::mouseClick(fenster->WeiterButton(), Qt::LeftButton);
     EXPECT_EQ(dialoge.Warnungen(), QStringList{BitteWaehlen});
     QTest::mouseClick(fenster->NeuButton(), Qt::LeftButton);
-    EXPECT_EQ(weiter, 1);
-    EXPECT_TRUE(Daten::derSchueler->Neu);
+    EXPECT_EQ(gewaehlt, QList<int>{Schuelerauswahl::Neu});
 }
 
 } // namespace

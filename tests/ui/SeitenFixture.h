@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfiguration.h"
 #include "config/Konfigurationsdatei.h"
 #include "output/CurlMailversand.h"
@@ -45,14 +45,15 @@ protected:
         // Built by the demo_config target; without it these tests would test nothing.
         ASSERT_TRUE(QFile::exists(QStringLiteral(VORKA_DEMO_EINZEL)))
             << "Die Demo-Konfiguration fehlt: " << VORKA_DEMO_EINZEL;
-        ASSERT_EQ(Daten::Geoeffnet(QStringLiteral(VORKA_DEMO_EINZEL)), Daten::Oeffnen::Ok);
-        Daten::Laden();
+        Konfigurationsdatei::Geladen g = Konfigurationsdatei::Laden(QStringLiteral(VORKA_DEMO_EINZEL));
+        ASSERT_EQ(g.ergebnis, Konfigurationsdatei::Oeffnen::Ok);
+        geladen = std::move(g.konfiguration);
         Oeffnen();
     }
 
     // The wizard for the student and the catalogue as they are now.
     void Oeffnen() {
-        fenster = std::make_unique<Assistentneu>(*Daten::derSchueler, versand);
+        fenster = std::make_unique<Assistentneu>(schueler(), EinstellungenFuer(*geladen, false), versand);
         fenster->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fenster.get()));
     }
@@ -62,8 +63,8 @@ protected:
         uifixture::aufraeumen();
     }
 
-    Schueler& schueler() const { return *Daten::derSchueler; }
-    const APODatei& katalog() const { return *Daten::APODaten; }
+    Schueler& schueler() const { return *geladen->inhalt.derSchueler; }
+    const APODatei& katalog() const { return *geladen->inhalt.APODaten; }
     FachDaten* fach(const QString& kuerzel) const { return schueler().Laufbahn.FindeFachdaten(kuerzel); }
 
     // Every subject leaves the career, as when the student clears the subject palette.
@@ -119,6 +120,7 @@ protected:
     }
 
     SkriptDialoge dialoge;
+    std::unique_ptr<GeladeneKonfiguration> geladen;
     CurlMailversand versand;
     std::unique_ptr<Assistentneu> fenster;
 };

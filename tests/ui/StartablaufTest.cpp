@@ -1,7 +1,7 @@
-#include "config/Daten.h"
-#include "config/Konfigurationsdatei.h"
 #include "ui/shell/Startablauf.h"
+#include "config/Konfigurationsdatei.h"
 #include "session/Wahlsitzung.h"
+#include "student/Schueler.h"
 #include "ui/SkriptDialoge.h"
 #include "ui/UiFixture.h"
 #include "ui/shell/FileTypes.h"
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -26,7 +27,7 @@ using Ergebnis = Startablauf::Ergebnis;
 // Whether the system folders the search also looks in hold a configuration; the tests that need
 // the search to come up empty cannot run then.
 bool systemHatKonfiguration() {
-    const QStringList orte = Daten::Suchorte(QStringLiteral("/nonexistent"));
+    const QStringList orte = Konfigurationsdatei::Suchorte(QStringLiteral("/nonexistent"));
     return std::any_of(orte.begin() + 1, orte.end(), [](const QString& o) { return QFileInfo::exists(o); });
 }
 
@@ -41,6 +42,12 @@ protected:
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(inhalt);
         return pfad;
+    }
+
+    // The session of the one wizard that is open.
+    static const Wahlsitzung& sitzung() {
+        EXPECT_EQ(uifixture::offeneAssistenten().size(), 1);
+        return uifixture::offeneAssistenten().at(0)->Sitzung();
     }
 
     static bool selectionOffen() {
@@ -60,9 +67,10 @@ TEST_F(Start, DieDateiNebenDemProgrammOeffnetImEinzelmodusDenAssistenten) {
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
     EXPECT_TRUE(dialoge.dateidialoge.empty());
     ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
-    EXPECT_EQ(&uifixture::offeneAssistenten().at(0)->Sitzung().DerSchueler(), Daten::derSchueler);
-    EXPECT_EQ(Daten::DatenFolder,
+    EXPECT_EQ(sitzung().DerSchueler().Basis.Name, QStringLiteral("Müßig"));
+    EXPECT_EQ(sitzung().EinstellungenZeigen().datei,
               QFileInfo(ordner.filePath(QStringLiteral("VORKAlite.vkl"))).absoluteFilePath());
+    EXPECT_EQ(sitzung().EinstellungenZeigen().eMailAdresse, QStringLiteral("beratung@schule.example"));
     EXPECT_FALSE(selectionOffen());
 }
 
@@ -115,7 +123,7 @@ TEST_F(Start, FalscheVersionWirdGemeldet) {
     EXPECT_EQ(dialoge.Warnungen(),
               QStringList{QStringLiteral("Diese Version der Konfigurationsdatei für VORKALite kann von "
                                          "diesem Programm nicht bearbeitet werden.")});
-    EXPECT_EQ(Daten::APODaten, nullptr);
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
 }
 
 TEST_F(Start, EineAbgeschnitteneDateiWirdMitIhremNamenGemeldetUndNichtsGeladen) {
@@ -128,9 +136,8 @@ TEST_F(Start, EineAbgeschnitteneDateiWirdMitIhremNamenGemeldetUndNichtsGeladen) 
             .arg(QFileInfo(pfad).absoluteFilePath())))
         << dialoge.Warnungen().at(0).toStdString();
     EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QStringLiteral("Byte")));
-    EXPECT_EQ(Daten::APODaten, nullptr);
-    EXPECT_EQ(Daten::derSchueler, nullptr);
     EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
+    EXPECT_FALSE(selectionOffen());
 }
 
 TEST_F(Start, EinDokumentUeberspringtDieSuche) {
@@ -140,8 +147,9 @@ TEST_F(Start, EinDokumentUeberspringtDieSuche) {
     const QString dokument =
         uifixture::schreiben(uifixture::einzel(), woanders.path(), QStringLiteral("x.vkl"));
     EXPECT_EQ(ablauf.Ausfuehren(dokument), Ergebnis::Geoeffnet);
-    EXPECT_FALSE(Daten::mitListe);
-    EXPECT_EQ(uifixture::offeneAssistenten().size(), 1);
+    EXPECT_FALSE(selectionOffen());
+    ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
+    EXPECT_EQ(sitzung().EinstellungenZeigen().datei, QFileInfo(dokument).absoluteFilePath());
 }
 
 TEST_F(Start, EinFehlendesDokumentKannNichtGeoeffnetWerden) {
@@ -158,7 +166,8 @@ TEST_F(Start, EinePipeUndEineUnpassendeLaufbahnWerdenGemeldet) {
     const QString pipe = ordner.filePath(QStringLiteral("pipe.vkl"));
     ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     EXPECT_EQ(ablauf.Ausfuehren(pipe), Ergebnis::Beenden);
-    EXPECT_EQ(dialoge.Warnungen(), QStringList{Daten::Meldung(Daten::Oeffnen::KeineDatei)});
+    EXPECT_EQ(dialoge.Warnungen(),
+              QStringList{Konfigurationsdatei::Meldung(Konfigurationsdatei::Oeffnen::KeineDatei)});
 
     Konfiguration k = uifixture::einzel();
     k.derSchueler->Laufbahn.FachdatenAnfuegen(k.derSchueler->Laufbahn.NeuesFach(QStringLiteral("XY")));
@@ -168,7 +177,7 @@ TEST_F(Start, EinePipeUndEineUnpassendeLaufbahnWerdenGemeldet) {
     ASSERT_EQ(warnungen.size(), 2);
     EXPECT_TRUE(warnungen.at(1).contains(QStringLiteral("das Fach „XY“, das der Fachkatalog nicht kennt.")))
         << warnungen.at(1).toStdString();
-    EXPECT_EQ(Daten::APODaten, nullptr);
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
 }
 
 TEST_F(Start, EineWahldateiWirdAbgelehnt) {
@@ -179,7 +188,7 @@ TEST_F(Start, EineWahldateiWirdAbgelehnt) {
     ASSERT_EQ(dialoge.Warnungen().size(), 1);
     EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QFileInfo(wahl).absoluteFilePath()));
     EXPECT_TRUE(dialoge.Warnungen().at(0).contains(QStringLiteral("Wahldatei")));
-    EXPECT_EQ(Daten::APODaten, nullptr);
+    EXPECT_TRUE(uifixture::offeneAssistenten().isEmpty());
 }
 
 TEST_F(Start, FehlendePrueflistenWerdenAlsKonfigurationsfehlerGemeldet) {
@@ -195,14 +204,14 @@ TEST_F(Start, FehlendePrueflistenWerdenAlsKonfigurationsfehlerGemeldet) {
 TEST_F(Start, EinZweitesDokumentWirdAbgelehntSolangeEinFensterArbeitet) {
     uifixture::schreiben(uifixture::einzel(), ordner.path());
     ASSERT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
-    Schueler* erster = Daten::derSchueler;
+    const Schueler* erster = &sitzung().DerSchueler();
     QTemporaryDir woanders;
     const QString zweites = uifixture::schreiben(uifixture::liste({QStringLiteral("B")}), woanders.path());
 
     EXPECT_EQ(ablauf.Ausfuehren(zweites), Ergebnis::Abgelehnt);
     EXPECT_EQ(dialoge.Warnungen().size(), 1);
-    EXPECT_EQ(Daten::derSchueler, erster);
-    EXPECT_FALSE(Daten::mitListe);
+    EXPECT_EQ(&sitzung().DerSchueler(), erster);
+    EXPECT_FALSE(selectionOffen());
 }
 
 // Inside the running program the splash screen and the selection window close before the next
@@ -220,8 +229,45 @@ TEST_F(Start, ImLaufendenProgrammBleibtDasNaechsteFensterOffen) {
               }),
               -1);
     ASSERT_EQ(uifixture::offeneAssistenten().size(), 1);
-    EXPECT_TRUE(Daten::derSchueler->Neu);
+    EXPECT_TRUE(sitzung().DerSchueler().Neu);
     EXPECT_TRUE(dialoge.Warnungen().isEmpty());
+}
+
+// The selection window's two ways into the wizard: a student of the list, with the languages the
+// file holds confirmed, or a new student, who has confirmed nothing.
+TEST_F(Start, DieAuswahlOeffnetDenAssistentenFuerDenGewaehltenOderEinenNeuenSchueler) {
+    Konfiguration k = uifixture::liste({QStringLiteral("A"), QStringLiteral("B")});
+    k.standardAPOVersion = 1;
+    uifixture::schreiben(k, ordner.path());
+    for (const bool neu : {false, true}) {
+        SCOPED_TRACE(neu);
+        ASSERT_EQ(ablauf.Ausfuehren({}), Ergebnis::Geoeffnet);
+        Schuelerauswahl* auswahl = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<Schuelerauswahl*>(w); a && a->isVisible())
+                auswahl = a;
+        ASSERT_NE(auswahl, nullptr);
+        if (neu) {
+            auswahl->NeuButton()->click();
+        } else {
+            auswahl->Liste()->selectRow(1);
+            auswahl->WeiterButton()->click();
+        }
+        const Schueler& s = sitzung().DerSchueler();
+        EXPECT_EQ(s.Neu, neu);
+        EXPECT_EQ(sitzung().SprachenBestaetigt(), !neu);
+        EXPECT_TRUE(sitzung().EinstellungenZeigen().mitListe);
+        if (neu) {
+            EXPECT_EQ(s.GUID.size(), 17);
+            EXPECT_EQ(s.Basis.APOVersion, 1);
+            EXPECT_TRUE(s.Basis.Name.isEmpty());
+            EXPECT_EQ(s.Basis.Sprachen->Anzahl(), 0);
+            EXPECT_FALSE(s.istGeaendert);
+        } else {
+            EXPECT_EQ(s.Basis.Name, QStringLiteral("B"));
+        }
+        uifixture::aufraeumen();
+    }
 }
 
 TEST_F(Start, DieAnwendungNimmtDokumenteAlsOeffnenEreignisEntgegen) {
@@ -259,7 +305,7 @@ TEST_F(Programmstart, DasDokumentDerKommandozeile) {
         uifixture::schreiben(uifixture::einzel(), ordner.path(), QStringLiteral("x.vkl"));
     app->Starten({dokument});
     ASSERT_TRUE(assistentOffen());
-    EXPECT_EQ(Daten::DatenFolder, QFileInfo(dokument).absoluteFilePath());
+    EXPECT_EQ(sitzung().EinstellungenZeigen().datei, QFileInfo(dokument).absoluteFilePath());
     EXPECT_TRUE(dialoge.dateidialoge.empty());
 }
 
@@ -271,7 +317,7 @@ TEST_F(Programmstart, EinOeffnenEreignisVorDemStartErsetztDieSuche) {
     ASSERT_TRUE(assistentOffen());
     QCoreApplication::processEvents();
     EXPECT_EQ(uifixture::offeneAssistenten().size(), 1);
-    EXPECT_EQ(Daten::DatenFolder, QFileInfo(dokument).absoluteFilePath());
+    EXPECT_EQ(sitzung().EinstellungenZeigen().datei, QFileInfo(dokument).absoluteFilePath());
     EXPECT_TRUE(dialoge.dateidialoge.empty());
 }
 
@@ -284,7 +330,7 @@ TEST_F(Programmstart, OhneDokumentSuchtDasProgramm) {
     app->Starten({});
     ASSERT_TRUE(assistentOffen());
     EXPECT_EQ(dialoge.dateidialoge.size(), 1u);
-    EXPECT_EQ(Daten::DatenFolder, QFileInfo(gewaehlt).absoluteFilePath());
+    EXPECT_EQ(sitzung().EinstellungenZeigen().datei, QFileInfo(gewaehlt).absoluteFilePath());
 }
 
 } // namespace

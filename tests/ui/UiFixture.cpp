@@ -1,5 +1,3 @@
-#include "config/Daten.h"
-#include "config/Konfigurationsdatei.h"
 #include "ui/UiFixture.h"
 
 #include "ui/wizard/Assistentneu.h"
@@ -45,11 +43,27 @@ QString schreiben(const Konfiguration& k, const QString& ordner, const QString& 
     return pfad;
 }
 
-void laden(const Konfiguration& k) {
+void Geladen::NeuerSchueler() {
+    neuer = std::make_unique<Schueler>(*konfiguration->inhalt.APODaten, 1);
+    schueler = neuer.get();
+    einstellungen = EinstellungenFuer(*konfiguration, true);
+}
+
+Geladen laden(const Konfiguration& k) {
     static QTemporaryDir ordner;
-    const QString pfad = schreiben(k, ordner.path());
-    ASSERT_EQ(Daten::Geoeffnet(pfad), Daten::Oeffnen::Ok);
-    Daten::Laden();
+    static int nummer = 0;
+    return laden(schreiben(k, ordner.path(), QStringLiteral("VORKAlite%1.vkl").arg(++nummer)));
+}
+
+Geladen laden(const QString& datei) {
+    Konfigurationsdatei::Geladen g = Konfigurationsdatei::Laden(datei);
+    EXPECT_EQ(g.ergebnis, Konfigurationsdatei::Oeffnen::Ok);
+    Geladen geladen;
+    geladen.konfiguration = std::move(g.konfiguration);
+    const Konfiguration& inhalt = geladen.konfiguration->inhalt;
+    geladen.schueler = inhalt.mitListe ? inhalt.dieSchuelerliste->Zeigen(0) : inhalt.derSchueler.get();
+    geladen.einstellungen = EinstellungenFuer(*geladen.konfiguration, false);
+    return geladen;
 }
 
 void aufraeumen() {
@@ -60,7 +74,6 @@ void aufraeumen() {
             fenster << w;
     for (const QPointer<QWidget>& w : fenster)
         delete w.data();
-    Daten::Zuruecksetzen();
 }
 
 int beendetMit(const std::function<void()>& aktion) {

@@ -1,4 +1,3 @@
-#include "rules/Pruefungen.h"
 #include "ui/shell/VORKAlite.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +9,5 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     VORKAlite app(argc, argv);
-    Pruefungen::Init();
     return RUN_ALL_TESTS();
 }

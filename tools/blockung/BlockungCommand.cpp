@@ -1,5 +1,6 @@
 #include "tools/Befehle.h"
 #include "tools/blockung/Blockungsaufgabe.h"
+#include "tools/blockung/Blockungslauf.h"
 #include "tools/blockung/Blockungsseite.h"
 #include "tools/blockung/Blockungssuche.h"
 #include "tools/blockung/Blockungstabellen.h"
@@ -18,18 +19,13 @@ namespace {
 
 struct BlockungOptionen {
     JahrgangOptionen jahrgang;
-    std::string halbjahr = "Q1.1";
-    Blockungsvorgaben vorgaben;
-    std::string wuensche;
+    Blockungslauf lauf;
     std::string schuelerCsv;
     std::string html;
-    double sekunden = 60;
-    std::uint64_t saat = 1;
-    std::int64_t schritte = 0;
 };
 
 QString name(const std::string& s) {
-    return QString::fromStdString(s);
+    return Pfadargument(s);
 }
 
 // The outputs are distinct files, none of them an input.
@@ -43,18 +39,7 @@ void ausgabenPruefen(const BlockungOptionen& o) {
                               u"Zwei Ausgaben sollen in dieselbe Datei %1."_s.arg(name(ausgaben[i]))};
 }
 
-// The progress goes to standard error, since the table may go to standard output.
-void fortschritt(const Suchstand& s) {
-    std::fprintf(
-        stderr,
-        "\rBlockung: %.1f s, %lld von %lld Schritten, beste: %d Kollisionen, Ungleichheit %d, %d Schienen  ",
-        s.sekunden, static_cast<long long>(s.schritte), static_cast<long long>(s.schritteGesamt),
-        s.beste.kollisionen, s.beste.ungleichheit, s.beste.schienen);
-    std::fflush(stderr);
-}
-
 void ergebnisMelden(const Blockungsaufgabe& a, const Suchergebnis& e) {
-    std::fputc('\n', stderr);
     QString zusammenfassung =
         u"Blockung %1: %2 Schüler, %3 Kurse in %4 Schienen, %5 Schüler mit Kollision"_s.arg(
             a.halbjahr, QString::number(a.schueler.size()), QString::number(a.kursname.size()),
@@ -99,47 +84,12 @@ void wunschwirkungMelden(const Blockungswuensche& w, const Blockungsaufgabe& a, 
 
 void blockung(BlockungOptionen& o) {
     ausgabenPruefen(o);
-    const Blockungswuensche wuensche =
-        o.wuensche.empty() ? Blockungswuensche{} : WuenscheLesen(name(o.wuensche));
-    for (const auto& k : wuensche.kurse)
-        o.vorgaben.kursanzahl[k.gruppe.toUpper()] = k.kurse;
+    const Blockungswuensche wuensche = LaufwuenscheLesen(o.lauf);
     const Jahrgang j = JahrgangLesen(o.jahrgang);
-    NichtGezaehlteMelden(j);
-    o.vorgaben.halbjahr = HalbjahrNummer(*j.konfiguration.APODaten, name(o.halbjahr));
-    if (o.vorgaben.halbjahr == 0)
-        throw Abbruch{ExitEingabe, u"Das Halbjahr %1 gibt es im Regelwerk nicht."_s.arg(name(o.halbjahr))};
-    Blockungsaufgabe a = AufgabeBilden(j.zeilen, *j.konfiguration.APODaten, o.vorgaben);
-    if (a.schueler.empty())
-        throw Abbruch{ExitEingabe,
-                      u"In %1 hat kein Schüler einen Kurs; es gibt nichts zu blocken."_s.arg(a.halbjahr)};
-    for (std::size_t i = 0; i < a.modell.gruppen.size(); ++i)
-        if (a.modell.gruppen[i].kurse > MeisteKurseJeGruppe)
-            throw Abbruch{ExitEingabe,
-                          u"%1 ergäbe %2 Kurse; mehr als %3 Kurse eines Fachs bildet die Blockung nicht. "
-                          u"Ist die Kursgröße zu klein?"_s.arg(a.gruppenname[i])
-                              .arg(a.modell.gruppen[i].kurse)
-                              .arg(MeisteKurseJeGruppe)};
-    for (const Kursgruppe& g : a.modell.gruppen)
-        if ((g.leistungskurs ? a.modell.schienenLK : a.modell.schienenGK) == 0)
-            throw Abbruch{ExitEingabe,
-                          g.leistungskurs
-                              ? u"Es gibt Leistungskurse, aber keine Schiene für sie (--lk-schienen)."_s
-                              : u"Es gibt Grundkurse, aber keine Schiene für sie (--gk-schienen)."_s};
-    WuenscheEinsetzen(wuensche, a);
-    Suchergebnis e;
-    const Suchoptionen suche{o.saat, o.schritte, o.sekunden};
-    try {
-        e = Blocken(a.modell, suche, fortschritt);
-    } catch (const GetrenntUnmoeglich& g) {
-        const auto& p = wuensche.getrennt[g.getrennt];
-        throw Abbruch{ExitEingabe,
-                      u"%1:%2:%3: Die getrennt zu legenden Kurse brauchen mehr Schienen, als es gibt."_s
-                          .arg(p.ort.datei)
-                          .arg(p.ort.zeile)
-                          .arg(p.ort.spalte)};
-    }
+    JahrgangMelden(j);
+    const auto [a, e] = LaufBlocken(j, o.lauf, wuensche);
     ergebnisMelden(a, e);
-    wunschwirkungMelden(wuensche, a, suche, e);
+    wunschwirkungMelden(wuensche, a, o.lauf.suche, e);
     CsvAusgeben(CsvText(Schienentabelle(a, e.blockung)), o.jahrgang.ausgabe);
     if (!o.schuelerCsv.empty())
         CsvAusgeben(CsvText(Schuelertabelle(a, e.blockung)), o.schuelerCsv);
@@ -157,43 +107,22 @@ void registriereBlockung(CLI::App& app) {
     JahrgangOptionenAnfuegen(
         *cmd, o->jahrgang,
         "die Schienen mit ihren Kursen als CSV in diese Datei; sonst auf die Standardausgabe");
-    KursgroesseAnfuegen(*cmd, o->jahrgang);
-    const auto zahl = [&](const std::string& name, int& wert, int bis, const std::string& text) {
-        cmd->add_option(name, wert, text)
-            ->check(CLI::Range(0, bis).description("von 0 bis " + std::to_string(bis)))
-            ->capture_default_str()
-            ->type_name("ZAHL");
-    };
-    zahl("--mindestgroesse", o->vorgaben.mindestgroesse, 999, "kleinere Kurse werden markiert");
-    zahl("--lk-schienen", o->vorgaben.schienenLK, 40, "Schienen für Leistungskurse");
-    zahl("--lk-stunden", o->vorgaben.stundenLK, 10, "Wochenstunden einer Leistungskursschiene");
-    zahl("--gk-schienen", o->vorgaben.schienenGK, 40, "Schienen für Grund- und Zusatzkurse");
-    zahl("--gk-stunden", o->vorgaben.stundenGK, 10, "Wochenstunden einer Grundkursschiene");
-    cmd->add_option("--halbjahr", o->halbjahr, "das Halbjahr, dessen Kurse geblockt werden")
+    KursgroesseAnfuegen(*cmd, o->jahrgang.groessen);
+    cmd->add_option("--mindestgroesse", o->lauf.vorgaben.mindestgroesse, "kleinere Kurse werden markiert")
+        ->check(CLI::Range(0, 999).description("von 0 bis 999"))
+        ->capture_default_str()
+        ->type_name("ZAHL");
+    BlockungslaufAnfuegen(*cmd, o->lauf);
+    cmd->add_option("--halbjahr", o->lauf.halbjahr, "das Halbjahr, dessen Kurse geblockt werden")
         ->capture_default_str()
         ->type_name("HALBJAHR");
-    cmd->add_option("--wuensche", o->wuensche,
-                    "Wünsche als TOML: Kurszahlen, Kurse in Schienen, getrennte und gemeinsame Kurse, "
-                    "Schüler in Kursen (docs/blockung.md)")
-        ->type_name("DATEI");
     cmd->add_option("--schueler", o->schuelerCsv,
                     "die Kurse jedes Schülers je Schiene als CSV in diese Datei")
         ->type_name("DATEI");
     cmd->add_option("--html", o->html, "die Blockung als Seite zum Ansehen und Drucken (.html)")
         ->type_name("DATEI");
-    cmd->add_option("--zeit", o->sekunden, "so viele Sekunden sucht die Blockung höchstens")
-        ->check(CLI::Range(0.0, 86400.0).description("von 0 bis 86400"))
-        ->capture_default_str()
-        ->type_name("SEKUNDEN");
-    cmd->add_option("--saat", o->saat, "Startwert des Zufalls: derselbe Wert gibt dieselbe Blockung")
-        ->capture_default_str()
-        ->type_name("ZAHL");
-    cmd->add_option("--schritte", o->schritte,
-                    "so viele Schritte sucht die Blockung (sonst nach Jahrgangsgröße)")
-        ->check(CLI::Range(std::int64_t{1}, std::int64_t{1'000'000'000}).description("von 1 bis 1000000000"))
-        ->type_name("ZAHL");
     cmd->callback([o] {
-        o->vorgaben.hoechstgroesse = o->jahrgang.kursgroesse;
+        o->lauf.vorgaben.hoechstgroesse = o->jahrgang.groessen.hoechstens;
         blockung(*o);
     });
 }

@@ -75,7 +75,7 @@ Blockungsaufgabe AufgabeBilden(const std::vector<Uebersichtszeile>& zeilen, cons
     std::map<Schluessel, int> schuelerJeGruppe;
     std::vector<std::vector<Wahl>> wahlen;
     for (const Uebersichtszeile& zeile : zeilen) {
-        if (!zeile.lesefehler.isEmpty())
+        if (!Gezaehlt(zeile))
             continue;
         std::vector<Wahl> eigene;
         for (const Fachbelegung& f : zeile.belegung) {

@@ -60,7 +60,8 @@ struct Blockungsaufgabe {
 // The half-year's number from its code, case ignored; 0 when the catalogue has no such half-year.
 int HalbjahrNummer(const APODatei& katalog, const QString& kuerzel);
 
-// From the counted rows of a year group (a row with a read error counts nowhere): every student who
+// From the counted rows of a year group (Gezaehlt: a row with a read error or replaced by a newer file
+// of its student counts nowhere): every student who
 // takes a course in the half-year. A group opens as many courses as keep each at most at the
 // largest size, unless the school set the number. Groups in the catalogue's subject order,
 // advanced before basic courses before Zusatzkurse.

@@ -63,8 +63,8 @@ std::vector<int> Kollidierende(const Blockungsmodell& m, const Blockung& b) {
     return liste;
 }
 
-Bewertung Bewerten(const Blockungsmodell& m, const Blockung& b) {
-    Bewertung w;
+Blockungsbewertung Bewerten(const Blockungsmodell& m, const Blockung& b) {
+    Blockungsbewertung w;
     w.kollisionen = static_cast<int>(Kollidierende(m, b).size());
     const std::vector<int> groesse = Kursgroessen(m, b);
     const std::vector<int> erste = m.ErsteKurse();
@@ -84,8 +84,8 @@ Bewertung Bewerten(const Blockungsmodell& m, const Blockung& b) {
     return w;
 }
 
-Bewertung Untergrenze(const Blockungsmodell& m) {
-    Bewertung w;
+Blockungsbewertung Untergrenze(const Blockungsmodell& m) {
+    Blockungsbewertung w;
     std::vector<int> schueler(m.gruppen.size(), 0);
     int lk = 0;
     int gk = 0;

@@ -55,25 +55,25 @@ struct Blockung {
 // How good a blocking is, compared in this order: students with two courses in one rail, students
 // beyond the course size, uneven courses (per group, the largest course minus the smallest), and
 // rails in use.
-struct Bewertung {
+struct Blockungsbewertung {
     int kollisionen = 0;
     int ueberbelegung = 0;
     int ungleichheit = 0;
     int schienen = 0;
-    auto operator<=>(const Bewertung&) const = default;
+    auto operator<=>(const Blockungsbewertung&) const = default;
 };
 
 // The students of every course.
 std::vector<int> Kursgroessen(const Blockungsmodell& m, const Blockung& b);
 
 // Measured from scratch, independent of how the blocking was found.
-Bewertung Bewerten(const Blockungsmodell& m, const Blockung& b);
+Blockungsbewertung Bewerten(const Blockungsmodell& m, const Blockung& b);
 
 // No blocking can do better than this: students with more groups of one kind than there are
 // rails of it collide, a group with more students than its courses take overflows, students that
 // do not divide evenly leave courses one apart, and each kind needs as many rails as the student
 // with the most groups of that kind. A blocking that reaches it is optimal.
-Bewertung Untergrenze(const Blockungsmodell& m);
+Blockungsbewertung Untergrenze(const Blockungsmodell& m);
 
 // Whether the blocking has the model's shape, keeps every wish and puts every student in courses
 // of their own groups.

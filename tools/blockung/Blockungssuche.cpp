@@ -14,7 +14,7 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 
-// Weights of the annealing's cost. The best blocking is chosen by Bewertung's order; these only
+// Weights of the annealing's cost. The best blocking is chosen by Blockungsbewertung's order; these only
 // steer the walk, and keep a collision dearer than any unevenness a move can remove.
 constexpr std::int64_t GewichtKollision = 60;
 constexpr std::int64_t GewichtDoppelt = 20; // each further course in an occupied rail
@@ -62,7 +62,9 @@ private:
     void kurseVerteilen(int s);
     void laden(const Blockung& b);
     Blockung blockung() const;
-    Bewertung bewertung() const { return {zKollisionen, zUeberbelegung, zUngleichheit, zBelegteSchienen}; }
+    Blockungsbewertung bewertung() const {
+        return {zKollisionen, zUeberbelegung, zUngleichheit, zBelegteSchienen};
+    }
     std::int64_t kosten() const {
         return GewichtKollision * zKollisionen + GewichtDoppelt * zDoppelt +
                GewichtUeberbelegung * zUeberbelegung + GewichtUngleichheit * zUngleichheit +
@@ -97,7 +99,7 @@ private:
     std::vector<int> zGruppe; // per course
     std::vector<int> zErste;  // per group, and the end
     int zSchienen = 0;
-    Bewertung zUntergrenze;
+    Blockungsbewertung zUntergrenze;
 
     std::vector<std::vector<int>> zEinheiten;              // the courses that move together
     std::vector<int> zEinheitVon;                          // per course
@@ -601,7 +603,7 @@ int belegteSchienen(const Blockungsmodell& m, const Blockung& b, bool leistungsk
     return static_cast<int>(std::count(anfang, anfang + (leistungskurs ? m.schienenLK : m.schienenGK), true));
 }
 
-bool ebensoGut(const Bewertung& a, const Bewertung& b) {
+bool ebensoGut(const Blockungsbewertung& a, const Blockungsbewertung& b) {
     return std::tie(a.kollisionen, a.ueberbelegung, a.ungleichheit) <=
            std::tie(b.kollisionen, b.ueberbelegung, b.ungleichheit);
 }

@@ -18,12 +18,12 @@ struct Suchstand {
     double sekunden = 0;
     std::int64_t schritte = 0;
     std::int64_t schritteGesamt = 0;
-    Bewertung beste;
+    Blockungsbewertung beste;
 };
 
 struct Suchergebnis {
     Blockung blockung;
-    Bewertung bewertung;
+    Blockungsbewertung bewertung;
     std::int64_t schritte = 0;
     bool zeitAbgelaufen = false;
     bool optimal = false; // reached Untergrenze: nothing better exists

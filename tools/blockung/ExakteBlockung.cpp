@@ -238,7 +238,7 @@ Blockung Programm::blockung() {
     return b;
 }
 
-double wert(const Bewertung& w, int stufe) {
+double wert(const Blockungsbewertung& w, int stufe) {
     const std::array<int, 4> werte{w.kollisionen, w.ueberbelegung, w.ungleichheit, w.schienen};
     return werte[z(stufe)];
 }

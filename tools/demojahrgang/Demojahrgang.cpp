@@ -60,8 +60,8 @@ Demojahrgang::Meldungen Demojahrgang::Pruefen(Schueler& s) {
     if (!pruefer)
         pruefer = std::make_unique<Panelpruefer>(*s.AktuelleAPO());
     Meldungen m;
-    for (std::size_t i = 0; i < PanelListen.size(); ++i)
-        for (const Pruefmeldung& p : pruefer->panel(s, i))
+    for (const Panel panel : AllePanels)
+        for (const Pruefmeldung& p : pruefer->Pruefen(s, panel))
             ++(p.warnung ? m.warnungen : m.fehler);
     return m;
 }

@@ -2,7 +2,7 @@
 
 #include "tools/gemeinsam/Zufall.h"
 
-#include "tools/gemeinsam/Panelpruefung.h"
+#include "rules/Panels.h"
 
 #include <QString>
 #include <map>

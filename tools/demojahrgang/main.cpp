@@ -13,7 +13,6 @@
 #include "core/Eingabedatei.h"
 #include "output/Wahldateiname.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefungen.h"
 #include "student/Schueler.h"
 #include "student/WahlDatei.h"
 
@@ -85,7 +84,6 @@ int main(int argc, char** argv) {
                      "Aufruf: vorka_demojahrgang SCHULE.vkl VORLAGE.vkl ORDNER NACHREICHUNGSORDNER\n");
         return 2;
     }
-    Pruefungen::Init();
     try {
         erzeugen(argumente);
     } catch (const Lesefehler& e) {

@@ -12,5 +12,10 @@ void registriereCollect(CLI::App& app) {
     JahrgangOptionenAnfuegen(*cmd, *o,
                              "die Übersicht in diese Datei schreiben (UTF-8 mit BOM für Tabellenprogramme); "
                              "sonst auf die Standardausgabe");
-    cmd->callback([o] { CsvAusgeben(CsvText(Uebersichtstabelle(JahrgangLesen(*o).zeilen)), o->ausgabe); });
+    cmd->callback([o] {
+        const Jahrgang j = JahrgangLesen(*o);
+        JahrgangMelden(j, true);
+        CsvAusgeben(CsvText(Uebersichtstabelle(j.zeilen, j.ohneAbgabe, j.konfiguration.mitListe)),
+                    o->ausgabe);
+    });
 }

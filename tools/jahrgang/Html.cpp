@@ -16,7 +16,7 @@ bool istZahl(const QString& text) {
 QString zelle(const QString& tag, const QString& text) {
     if (tag == u"td"_s && istZahl(text))
         return u"<td class=\"zahl\">"_s + text + u"</td>"_s;
-    return u"<%1>%2</%1>"_s.arg(tag, HtmlText(text));
+    return u"<%1 dir=\"auto\">%2</%1>"_s.arg(tag, HtmlText(text));
 }
 
 QString zeile(const QString& tag, const QStringList& zellen, const QString& attribute) {
@@ -25,14 +25,6 @@ QString zeile(const QString& tag, const QStringList& zellen, const QString& attr
         html += zelle(tag, z);
     return html + u"</tr>\n"_s;
 }
-
-} // namespace
-
-QString HtmlText(const QString& text) {
-    return Anzeigbar(text).toHtmlEscaped();
-}
-
-namespace {
 
 QString tabelle(const QString& kopf, Tabelle::const_iterator von, Tabelle::const_iterator bis,
                 const QString& klasse, const std::function<QString(const QStringList&)>& zeilenattribute) {
@@ -45,6 +37,27 @@ QString tabelle(const QString& kopf, Tabelle::const_iterator von, Tabelle::const
 
 } // namespace
 
+QString HtmlText(const QString& text) {
+    return Anzeigbar(text).toHtmlEscaped();
+}
+
+QString HtmlIsoliert(const QString& text) {
+    return u"<bdi>"_s + HtmlText(text) + u"</bdi>"_s;
+}
+
+QString SvgText(const QString& text) {
+    return HtmlText(QChar(0x2068) + text + QChar(0x2069));
+}
+
+QString Gekuerzt(const QString& text, qsizetype zeichen) {
+    if (text.size() <= zeichen || zeichen < 1)
+        return text;
+    qsizetype bis = zeichen - 1;
+    if (bis > 0 && text.at(bis - 1).isHighSurrogate())
+        --bis;
+    return text.left(bis) + u'…';
+}
+
 QString HtmlTabelle(const Tabelle& t, const QString& klasse,
                     const std::function<QString(const QStringList&)>& zeilenattribute) {
     if (t.empty())
@@ -54,4 +67,8 @@ QString HtmlTabelle(const Tabelle& t, const QString& klasse,
 
 QString HtmlTabelleMitKopf(const QString& kopf, const Tabelle& zeilen, const QString& klasse) {
     return tabelle(kopf, zeilen.begin(), zeilen.end(), klasse, {});
+}
+
+QString HtmlZeile(const QStringList& zellen, const QString& attribute) {
+    return zeile(u"td"_s, zellen, attribute);
 }

@@ -8,8 +8,8 @@ namespace {
 
 void kurse(const JahrgangOptionen& o) {
     const Jahrgang j = JahrgangLesen(o);
-    NichtGezaehlteMelden(j);
-    CsvAusgeben(KurswahlenAlsCsv(j.zeilen, *j.konfiguration.APODaten, o.kursgroesse), o.ausgabe);
+    JahrgangMelden(j);
+    CsvAusgeben(KurswahlenAlsCsv(j, o.groessen), o.ausgabe);
 }
 
 } // namespace
@@ -18,11 +18,12 @@ void registriereKurse(CLI::App& app) {
     auto o = std::make_shared<JahrgangOptionen>();
     CLI::App* cmd = app.add_subcommand(
         "kurse",
-        "Kurswahlen eines Jahrgangs: Schüler und Kurse je Fach und Halbjahr, Abiturfachkombinationen "
-        "und Leistungskurspaare als CSV-Tabellen");
+        "Kurswahlen eines Jahrgangs als CSV-Tabellen: Schüler und Kurse je Fach, Kursart und Halbjahr, die "
+        "Kurse unter der Mindestgröße mit ihren Schülern und deren Ausweg, Abiturfachkombinationen, "
+        "Leistungskurspaare und je Halbjahr die gemeinsamen Schüler zweier Kurse");
     JahrgangOptionenAnfuegen(*cmd, *o,
                              "die Tabellen in diese Datei schreiben (UTF-8 mit BOM für Tabellenprogramme); "
                              "sonst auf die Standardausgabe");
-    KursgroesseAnfuegen(*cmd, *o);
+    KursgrenzenAnfuegen(*cmd, o->groessen);
     cmd->callback([o] { kurse(*o); });
 }

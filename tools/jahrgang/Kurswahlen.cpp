@@ -5,22 +5,8 @@
 
 #include <algorithm>
 #include <map>
-#include <tuple>
 
 namespace {
-
-void zaehlen(Kurszahlen& z, std::uint8_t art) {
-    if (!(art & KursBelegt))
-        return;
-    if (art & KursZusatzkurs)
-        ++z.zusatzkurs;
-    else if (art & KursLeistungskurs)
-        ++z.leistungskurs;
-    else
-        ++z.grundkurs;
-    if (art & KursSchriftlich)
-        ++z.schriftlich;
-}
 
 std::vector<Kombination> haeufigsteZuerst(const std::map<QStringList, int>& zaehler) {
     std::vector<Kombination> k;
@@ -46,40 +32,26 @@ bool ohneAbiturfach(const Uebersichtszeile& z) {
 
 } // namespace
 
+bool Kombination::vollstaendig() const {
+    return std::none_of(faecher.begin(), faecher.end(), [](const QString& f) { return f.isEmpty(); });
+}
+
 Kurswahlen KurswahlenZaehlen(const std::vector<Uebersichtszeile>& zeilen, const APODatei& katalog) {
     const Fachordnung ordnung(katalog);
-    std::map<std::pair<int, QString>, std::vector<Kurszahlen>> faecher;
     // Ordered maps keep combinations with equal counts in a fixed order.
     std::map<QStringList, int> abitur;
     std::map<QStringList, int> paare;
     Kurswahlen w;
     for (const Uebersichtszeile& z : zeilen) {
-        if (!z.lesefehler.isEmpty())
+        if (!Gezaehlt(z))
             continue;
         ++w.gezaehlt;
-        for (const Fachbelegung& f : z.belegung) {
-            auto& zahlen = faecher[ordnung.schluessel(f.fach)];
-            if (zahlen.size() < f.kurse.size())
-                zahlen.resize(f.kurse.size());
-            for (std::size_t h = 0; h < f.kurse.size(); ++h)
-                zaehlen(zahlen[h], f.kurse[h]);
-        }
         if (ohneAbiturfach(z))
             continue;
         ++abitur[QStringList(z.abiturfaecher.begin(), z.abiturfaecher.end())];
         ++paare[leistungskurspaar(z, ordnung)];
     }
-    for (const auto& [schluessel, zahlen] : faecher)
-        for (std::size_t h = 0; h < zahlen.size(); ++h) {
-            const Kurszahlen& z = zahlen[h];
-            if (z.grundkurs + z.leistungskurs + z.zusatzkurs > 0)
-                w.kurse.push_back({schluessel.second, static_cast<int>(h) + 1, z});
-        }
     w.abiturfaecher = haeufigsteZuerst(abitur);
     w.leistungskurspaare = haeufigsteZuerst(paare);
     return w;
-}
-
-int Kursanzahl(int schueler, int kursgroesse) {
-    return kursgroesse > 0 ? (schueler + kursgroesse - 1) / kursgroesse : 0;
 }

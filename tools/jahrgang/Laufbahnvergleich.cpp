@@ -2,8 +2,9 @@
 
 #include "regulation/APOGost.h"
 #include "regulation/Markierung.h"
+#include "rules/Auswertung.h"
+#include "rules/Panels.h"
 #include "student/Schueler.h"
-#include "tools/gemeinsam/Panelpruefung.h"
 #include "tools/jahrgang/Fachordnung.h"
 #include "tools/jahrgang/Sammeln.h"
 
@@ -161,9 +162,9 @@ using Meldungsschluessel = std::tuple<std::size_t, bool, QString>;
 
 std::vector<Meldungsschluessel> meldungen(Schueler& s) {
     std::vector<Meldungsschluessel> m;
-    const std::vector<Tafel> tafeln = PanelsPruefen(s);
-    for (std::size_t i = 0; i < tafeln.size(); ++i)
-        for (const Pruefmeldung& p : tafeln[i].meldungen)
+    const Bewertung b = Panelpruefer(VersionVon(s)).Bewerten(s);
+    for (std::size_t i = 0; i < b.meldungen.size(); ++i)
+        for (const Pruefmeldung& p : b.meldungen[i])
             m.emplace_back(i, p.warnung, p.text.mid(2));
     return m;
 }

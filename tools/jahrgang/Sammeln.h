@@ -1,10 +1,9 @@
 #pragma once
 
-#include "tools/gemeinsam/Wahldateisuche.h"
+#include "rules/Panels.h"
 #include "tools/jahrgang/Belegung.h"
 
 #include <QString>
-#include <QStringList>
 #include <array>
 #include <functional>
 #include <string>
@@ -12,33 +11,49 @@
 
 struct Konfiguration;
 
-// One message of a panel, without the two leading characters of its text.
+// One message of a panel, without the two leading characters of its text. Equal texts share one
+// copy, however many students have them.
 struct Zeilenmeldung {
     std::size_t panel = 0; // index into PanelListen
     QString text;
     bool warnung = false;
 };
 
+// A foreign language of lower secondary school, from class `von` to class `bis` (0: not given).
+struct Sprachfolge {
+    QString fach;
+    int von = 0;
+    int bis = 0;
+};
+
 // One row of the counsellor's overview: one choice file.
 struct Uebersichtszeile {
-    QString datei;
-    QString lesefehler; // why the file could not be read or checked; empty when all went well
+    QString datei;        // as it is opened
+    QString anzeige;      // as the counsellor knows it: the path below the folder given, or the file's name
+    qint64 geaendert = 0; // the file's modification time, in ms since the epoch
+    QString lesefehler;   // why the file could not be read or checked; empty when all went well
+    bool ganzGelesen = false; // the whole file was read, whether or not it could be checked
     QString name;
     QString vorname;
     QString guid;
+    bool neu = false; // the student was created in the program, not taken from the school's list
     std::array<QString, 4> abiturfaecher; // 1 and 2 are the advanced subjects
     double stundenEF = 0;
     double stundenQ1 = 0;
     double stundenQ2 = 0;
-    std::array<int, 4> fehler{};          // per panel, in the order of PanelListen
-    std::array<int, 4> warnungen{};       // per panel
-    std::vector<Zeilenmeldung> meldungen; // in panel order
+    std::array<int, PanelAnzahl> fehler{};    // per panel, in the order of PanelListen
+    std::array<int, PanelAnzahl> warnungen{}; // per panel
+    std::vector<Zeilenmeldung> meldungen;     // in panel order
     std::vector<Fachbelegung> belegung;
+    std::vector<Sprachfolge> sprachen; // in the order the student learnt them
+    // Set when a newer file of the same student counts instead: that file's `anzeige`.
+    QString ersetztDurch;
+    // The configuration holds the school's list and this student is not on it.
+    bool nichtInListe = false;
 };
 
-// The short names of the four panels, in the order of PanelListen.
-inline const std::array<QString, 4> PanelNamen{QStringLiteral("Fächer"), QStringLiteral("Klausuren"),
-                                               QStringLiteral("Laufbahn"), QStringLiteral("Abitur")};
+// Whether the row counts in the year group: read, checked and not replaced by a newer file.
+bool Gezaehlt(const Uebersichtszeile& z);
 
 // The four Abitur subjects by position; 1 and 2 are the advanced subjects.
 inline const std::array<QString, 4> AbiturfachNamen{
@@ -48,10 +63,33 @@ inline const std::array<QString, 4> AbiturfachNamen{
 // «Panel: text», as the overview lists a message.
 QString Meldungstext(const Zeilenmeldung& m);
 
+// A choice file to read, and how the counsellor knows it; or a folder that could not be searched.
+struct Fundstelle {
+    QString pfad;
+    QString anzeige;
+    QString fehler; // why the folder could not be searched; empty for a file to read
+};
+
+struct Funde {
+    std::vector<Fundstelle> dateien;
+    int doppelt = 0; // files named more than once (a folder and its subfolder, a file and its folder)
+};
+
+// Files as given; folders are searched, with their subfolders, for choice files (*.vkw in any
+// case). Each file counts once however often it is named, also through a link. File names are kept
+// as the system's bytes, so a name that is not UTF-8 is found and read. A folder that cannot be
+// searched (no permission, more than 64 folders deep) is a find with why; a link to a folder is not
+// followed. A path that does not exist stays in the list and becomes a row with its error.
+Funde WahldateienFinden(const std::vector<std::string>& pfade);
+
 // Reads every choice file with the configuration, runs the wizard's four panels on it and
 // returns the rows sorted by surname (German order, umlauts as their base letters), unreadable
-// files last. A file that cannot be read or checked becomes a row with its error; nothing aborts.
-// `fortschritt` hears (done, total) after each file.
+// files last. A file that cannot be read or checked becomes a row with its error, said so that a
+// counsellor understands it, and with the student's name where the file still shows it; nothing
+// aborts. `fortschritt` hears (done, total) after each file.
 std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k,
-                                                 const std::vector<Wahldateifund>& dateien,
+                                                 const std::vector<Fundstelle>& dateien,
                                                  const std::function<void(int, int)>& fortschritt = {});
+
+// German order of names: letter case and umlauts do not count first (Ö sorts with O, ß as ss).
+QString Sortierschluessel(const QString& s);

@@ -6,6 +6,7 @@
 #include "tools/quelle/Exportkodierung.h"
 #include "tools/quelle/Sprachenfolge.h"
 
+#include <QSet>
 #include <array>
 #include <optional>
 
@@ -106,14 +107,24 @@ struct Spalten {
     int vorname = -1;
     int apoVersion = -1;
     int sprachen = -1;
+    int id = -1;
+    int geburtsdatum = -1;
 };
+
+// The school's own ID of a student goes by several names in the exports.
+bool istIdSpalte(const QString& n) {
+    for (const QString& name : {u"ID"_s, u"Schüler-ID"_s, u"SchuelerID"_s, u"Schueler-ID"_s, u"GUID"_s})
+        if (n.compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
 
 Spalten spaltenFinden(const Datensatz& kopf) {
     Spalten s;
     for (int i = 0; i < static_cast<int>(kopf.size()); ++i) {
         const QString n = kopf[i].text.trimmed();
         const auto ist = [&](const QString& w) { return n.compare(w, Qt::CaseInsensitive) == 0; };
-        if (ist(u"Name"_s))
+        if (ist(u"Name"_s) || ist(u"Nachname"_s))
             s.name = i;
         else if (ist(u"Vorname"_s))
             s.vorname = i;
@@ -121,6 +132,10 @@ Spalten spaltenFinden(const Datensatz& kopf) {
             s.apoVersion = i;
         else if (ist(u"Sprachen"_s))
             s.sprachen = i;
+        else if (istIdSpalte(n))
+            s.id = i;
+        else if (ist(u"Geburtsdatum"_s))
+            s.geburtsdatum = i;
     }
     return s;
 }
@@ -170,6 +185,8 @@ private:
     std::unique_ptr<Schueler> ein(const Datensatz& satz) {
         auto s = std::make_unique<Schueler>(zKatalog, apoVersion(feld(satz, zSpalten.apoVersion)));
         s->Neu = false;
+        if (const QString id = kennung(feld(satz, zSpalten.id)); !id.isEmpty())
+            s->GUID = id;
         s->Basis.Name = name(feld(satz, zSpalten.name), u"Nachname"_s);
         s->Basis.Vorname = name(feld(satz, zSpalten.vorname), u"Vorname"_s);
         s->Basis.Sprachen = sprachen(feld(satz, zSpalten.sprachen));
@@ -190,6 +207,23 @@ private:
         else if (Hilfsmittel::Chiffre(text).toUtf8().size() > 255)
             melden(f, u"Der %1 ist zu lang (verschlüsselt mehr als 255 Byte)."_s.arg(was));
         return text;
+    }
+
+    // The school's ID is kept, so that whatever comes back from the choice files finds its student
+    // in the administration software again; two students with one ID would be one.
+    QString kennung(const Feld& f) {
+        QString id = f.text.trimmed();
+        if (id.isEmpty())
+            return {};
+        if (const qsizetype p = Hilfsmittel::ErstesSteuerzeichen(f.text); p >= 0)
+            melden(f, u"Die Schüler-ID enthält ein Steuerzeichen."_s, static_cast<int>(p));
+        else if (id.toUtf8().size() > 255)
+            melden(f, u"Die Schüler-ID ist zu lang (mehr als 255 Byte)."_s);
+        else if (zIds.contains(id))
+            melden(f, u"Die Schüler-ID „%1“ steht schon bei einem anderen Schüler."_s.arg(
+                          Hilfsmittel::Auszug(id)));
+        zIds.insert(id);
+        return id;
     }
 
     int apoVersion(const Feld& f) {
@@ -224,6 +258,7 @@ private:
     int zStandard;
     Fehlerliste& zFehler;
     Spalten zSpalten;
+    QSet<QString> zIds;
 };
 
 } // namespace
@@ -237,4 +272,31 @@ std::vector<std::unique_ptr<Schueler>> CsvSchuelerLesen(const QByteArray& bytes,
         return {};
     }
     return CsvLeser(datei, katalog, standardVersion, fehler).lesen(Zerleger(export_.text).saetze());
+}
+
+std::vector<Stammsatz> CsvStammsaetzeLesen(const QByteArray& bytes, const QString& datei,
+                                           Fehlerliste& fehler) {
+    const Exporttext export_ = ExportTextLesen(bytes);
+    if (!export_.fehler.isEmpty()) {
+        fehler.melden({datei, export_.fehlerzeile, 1}, export_.fehler);
+        return {};
+    }
+    const std::vector<Datensatz> saetze = Zerleger(export_.text).saetze();
+    if (saetze.empty())
+        return {};
+    const Spalten spalten = spaltenFinden(saetze.front());
+    if (spalten.name < 0 || spalten.vorname < 0) {
+        fehler.melden({datei, 1, 1},
+                      u"Die Kopfzeile braucht die Spalten „Name“ und „Vorname“ (getrennt durch „;“)."_s);
+        return {};
+    }
+    const auto feld = [](const Datensatz& satz, int spalte) {
+        return spalte >= 0 && spalte < static_cast<int>(satz.size()) ? satz[spalte].text.trimmed()
+                                                                     : QString();
+    };
+    std::vector<Stammsatz> stamm;
+    for (std::size_t i = 1; i < saetze.size(); ++i)
+        stamm.push_back({feld(saetze[i], spalten.name), feld(saetze[i], spalten.vorname),
+                         feld(saetze[i], spalten.id), feld(saetze[i], spalten.geburtsdatum)});
+    return stamm;
 }

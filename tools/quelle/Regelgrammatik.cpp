@@ -1,10 +1,10 @@
 #include "tools/quelle/Regelgrammatik.h"
 
 #include "core/Hilfsmittel.h"
-
-#include <array>
+#include "rules/Pruefungen.h"
 
 using namespace Qt::Literals::StringLiterals;
+using namespace Pruefungen;
 
 int KlammerEnde(const QString& text, int auf) {
     int tiefe = 0;
@@ -22,27 +22,23 @@ namespace {
 
 class Leser {
 public:
-    Leser(const QString& t, std::vector<Regelproblem>& probleme) : zT(t), zProbleme(probleme) {}
+    Leser(const QString& t, std::vector<Regelproblem>& probleme, Wortschatz woerter)
+        : zT(t), zProbleme(probleme), zWoerter(woerter) {}
 
     void bedingung(int a, int e) {
         if (a >= e || zAbbruch)
             return;
-        static const std::array<QString, 7> woerter{u"wenn"_s,  u"oder"_s,  u"und"_s,  u"mark0"_s,
-                                                    u"mark+"_s, u"mark-"_s, u"nicht"_s};
-        for (const QString& w : woerter) {
-            if (beginntMit(a, w)) {
-                schluesselwort(w, a + static_cast<int>(w.size()), e);
-                return;
-            }
-        }
-        vergleich(a, e);
+        if (const Schluesselwort* w = wort(a, e, Wortart::Bedingung))
+            schluesselwort(w->kennung, a + static_cast<int>(w->wort.size()), e);
+        else
+            vergleich(a, e);
     }
 
     void zahlausdruckGanz(int a, int e) { rest(zahlausdruck(a, e), e); }
 
 private:
-    bool beginntMit(int i, const QString& w) const {
-        return zT.mid(i, w.size()).compare(w, Qt::CaseInsensitive) == 0;
+    const Schluesselwort* wort(int i, int e, Wortart art) const {
+        return i < e ? WortAmAnfang(QStringView(zT).mid(i, e - i), art, zWoerter) : nullptr;
     }
     QChar zeichen(int i, int e) const { return i < e ? zT.at(i) : QChar(); }
 
@@ -80,28 +76,31 @@ private:
         return z;
     }
 
-    void schluesselwort(const QString& w, int i, int e) {
-        if (w.startsWith(u"mark"_s))
+    void schluesselwort(Kennung k, int i, int e) {
+        if (k == BedMark0 || k == BedMarkPlus || k == BedMarkMinus)
             return; // the rest of a marking condition is never read
         const int z = klammer(i, e, u"eine Bedingung"_s);
         if (z < 0)
             return;
-        if (w == u"oder"_s || w == u"und"_s)
+        if (k == BedOder || k == BedUnd)
             liste(i + 1, z);
         else
             bedingung(i + 1, z);
-        if (w != u"wenn"_s) {
+        if (k != BedWenn) {
             rest(z + 1, e);
             return;
         }
-        if (!beginntMit(z + 1, u"dann"_s)) {
-            fehler(z + 1, u"Nach „wenn(…)“ muss „dann“ folgen."_s);
+        const Schluesselwort* dann = wort(z + 1, e, Wortart::Verbindung);
+        if (!dann) {
+            fehler(z + 1,
+                   u"Nach „%1(…)“ muss „%2“ folgen."_s.arg(Wort(BedWenn, zWoerter), Wort(BedDann, zWoerter)));
             return;
         }
-        const int z2 = klammer(z + 5, e, u"eine Bedingung"_s);
+        const int danach = z + 1 + static_cast<int>(dann->wort.size());
+        const int z2 = klammer(danach, e, u"eine Bedingung"_s);
         if (z2 < 0)
             return;
-        bedingung(z + 6, z2);
+        bedingung(danach + 1, z2);
         rest(z2 + 1, e);
     }
 
@@ -186,10 +185,8 @@ private:
 
     // «punkte», «abipunkte», a bracket, a counted set «[…]», digits; an empty factor counts 0.
     int zahlfaktor(int i, int e) {
-        if (beginntMit(i, u"punkte"_s))
-            return i + 6;
-        if (beginntMit(i, u"abipunkte"_s))
-            return i + 9;
+        if (const Schluesselwort* w = wort(i, e, Wortart::Zahlfaktor))
+            return i + static_cast<int>(w->wort.size());
         const QChar c = zeichen(i, e);
         if (c == u'(' || c == u'[') {
             const int z = klammer(i, e, u"ein Ausdruck"_s);
@@ -207,15 +204,17 @@ private:
 
     const QString& zT;
     std::vector<Regelproblem>& zProbleme;
+    Wortschatz zWoerter;
     bool zAbbruch = false;
 };
 
 } // namespace
 
-void BedingungPruefen(const QString& text, int von, int bis, std::vector<Regelproblem>& probleme) {
-    Leser(text, probleme).bedingung(von, bis);
+void BedingungPruefen(const QString& text, int von, int bis, std::vector<Regelproblem>& probleme,
+                      Wortschatz woerter) {
+    Leser(text, probleme, woerter).bedingung(von, bis);
 }
 
 void ZahlausdruckPruefen(const QString& text, std::vector<Regelproblem>& probleme) {
-    Leser(text, probleme).zahlausdruckGanz(0, static_cast<int>(text.size()));
+    Leser(text, probleme, Schluesselwoerter).zahlausdruckGanz(0, static_cast<int>(text.size()));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/Schluesselwoerter.h"
 #include "tools/quelle/Regeltexte.h"
 
 #include <QString>
@@ -11,7 +12,8 @@
 // a bracket). The evaluator accepts all of these and quietly answers false or ignores the rest.
 // Expects balanced brackets nested at most MaxSchachtelung deep (the walk follows them); stops at
 // the first problem of a text.
-void BedingungPruefen(const QString& text, int von, int bis, std::vector<Regelproblem>& probleme);
+void BedingungPruefen(const QString& text, int von, int bis, std::vector<Regelproblem>& probleme,
+                      Pruefungen::Wortschatz woerter = Pruefungen::Schluesselwoerter);
 void ZahlausdruckPruefen(const QString& text, std::vector<Regelproblem>& probleme);
 
 // The position of the bracket that closes the one at `auf` (brackets of any kind close each

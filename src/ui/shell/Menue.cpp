@@ -96,3 +96,13 @@ void Menue::VerlaufUebernehmen(const QUndoStack& verlauf, std::function<void()> 
     connect(&verlauf, &QUndoStack::redoTextChanged, zBearbeitenWiederholen,
             [this](const QString& schritt) { benennen(zBearbeitenWiederholen, u"Wiederholen"_s, schritt); });
 }
+
+void Menue::VervollstaendigenUebernehmen(std::function<void()> handler) {
+    QMenu* bearbeiten = findChild<QMenu*>(u"Bearbeiten"_s);
+    if (!bearbeiten)
+        return;
+    bearbeiten->addSeparator();
+    zBearbeitenVervollstaendigen = bearbeiten->addAction(u"Laufbahn vervollständigen"_s);
+    zBearbeitenVervollstaendigen->setObjectName(u"BearbeitenVervollstaendigen"_s);
+    connect(zBearbeitenVervollstaendigen, &QAction::triggered, this, std::move(handler));
+}

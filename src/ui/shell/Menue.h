@@ -27,6 +27,9 @@ public:
     QAction* AblageBeenden() const { return zAblageBeenden; }
     QAction* BearbeitenRueckgaengig() const { return zBearbeitenRueckgaengig; }
     QAction* BearbeitenWiederholen() const { return zBearbeitenWiederholen; }
+    // "Laufbahn vervollständigen" below undo and redo.
+    void VervollstaendigenUebernehmen(std::function<void()> handler);
+    QAction* BearbeitenVervollstaendigen() const { return zBearbeitenVervollstaendigen; }
 
 private:
     QAction* zAblageUeberVORKA;
@@ -35,4 +38,5 @@ private:
     QAction* zAblageBeenden;
     QAction* zBearbeitenRueckgaengig = nullptr;
     QAction* zBearbeitenWiederholen = nullptr;
+    QAction* zBearbeitenVervollstaendigen = nullptr;
 };

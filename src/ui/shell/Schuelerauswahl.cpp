@@ -1,7 +1,5 @@
 #include "ui/shell/Schuelerauswahl.h"
 
-#include "config/Daten.h"
-#include "regulation/APODatei.h"
 #include "student/Schueler.h"
 #include "ui/shell/Menue.h"
 #include "ui/shell/Modales.h"
@@ -29,7 +27,7 @@ constexpr int Knopfbreite = 120;
 constexpr int Titelleiste = 32;
 } // namespace
 
-Schuelerauswahl::Schuelerauswahl(std::function<void()> weiter)
+Schuelerauswahl::Schuelerauswahl(const Schuelerliste& liste, std::function<void(int)> weiter)
     : QMainWindow(nullptr,
                   Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint),
       zWeiter(std::move(weiter)) {
@@ -93,7 +91,7 @@ Schuelerauswahl::Schuelerauswahl(std::function<void()> weiter)
     spalte->addWidget(zListe, 1);
     spalte->addLayout(knoepfe);
 
-    ListeFuellen();
+    ListeFuellen(liste);
     setMinimumWidth(Breite);
     GroesseSetzen();
 }
@@ -110,12 +108,11 @@ void Schuelerauswahl::GroesseSetzen() {
          schirm.y() + std::max(Titelleiste, (schirm.height() - hoehe + Titelleiste) / 2));
 }
 
-void Schuelerauswahl::ListeFuellen() {
-    const Schuelerliste* liste = Daten::dieSchuelerliste.get();
-    const int max = liste ? liste->Max() : -1;
+void Schuelerauswahl::ListeFuellen(const Schuelerliste& liste) {
+    const int max = liste.Max();
     zListe->setRowCount(max + 1);
     for (int i = 0; i <= max; ++i) {
-        const Schueler* s = liste->Zeigen(i);
+        const Schueler* s = liste.Zeigen(i);
         // Identifier and regulation version ride along unseen, and unheard.
         auto* zeile = new QTableWidgetItem(s->Basis.Name + u", "_s + s->Basis.Vorname);
         zeile->setData(Kennung, s->GUID);
@@ -138,19 +135,14 @@ void Schuelerauswahl::Weiter() {
         Modales::Warnung(u"Bitte wähle deinen Namen aus."_s);
         return;
     }
-    Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(gewaehlt.first()->row());
-    Uebergeben();
+    Uebergeben(gewaehlt.first()->row());
 }
 
 void Schuelerauswahl::NeuerSchueler() {
-    Daten::eigenerSchueler =
-        std::make_unique<Schueler>(*Daten::APODaten, BasisEinstellungen::standardAPOVersion);
-    Daten::derSchueler = Daten::eigenerSchueler.get();
-    Daten::sprachenKorrekt = false;
-    Uebergeben();
+    Uebergeben(Neu);
 }
 
-void Schuelerauswahl::Uebergeben() {
+void Schuelerauswahl::Uebergeben(int schueler) {
     close();
-    zWeiter();
+    zWeiter(schueler);
 }

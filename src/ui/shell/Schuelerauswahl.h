@@ -5,14 +5,17 @@
 
 class QPushButton;
 class QTableWidget;
+class Schuelerliste;
 
 // "Ich bin ...": in list mode the student picks their own name or starts as a new student.
-// The choice becomes Daten::derSchueler; then the window closes and hands over to `weiter`.
+// Then the window closes and hands the choice over to `weiter`: the position in the list, or Neu.
 class Schuelerauswahl final : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit Schuelerauswahl(std::function<void()> weiter);
+    static constexpr int Neu = -1;
+
+    Schuelerauswahl(const Schuelerliste& liste, std::function<void(int)> weiter);
 
     // Where a row keeps the student's identifier and regulation version.
     static constexpr int Kennung = Qt::UserRole;
@@ -26,13 +29,13 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    void ListeFuellen();
+    void ListeFuellen(const Schuelerliste& liste);
     void GroesseSetzen();
     void Weiter();
     void NeuerSchueler();
-    void Uebergeben();
+    void Uebergeben(int schueler);
 
-    std::function<void()> zWeiter;
+    std::function<void(int)> zWeiter;
     QTableWidget* zListe;
     QPushButton* zNeuButton;
     QPushButton* zWeiterButton;

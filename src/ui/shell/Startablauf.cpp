@@ -1,11 +1,11 @@
 #include "ui/shell/Startablauf.h"
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfigurationsdatei.h"
 #include "core/BinaryStream.h"
 #include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"
-#include "rules/Pruefungen.h"
+#include "student/Schueler.h"
 #include "ui/shell/FileTypes.h"
 #include "ui/shell/Modales.h"
 #include "ui/shell/Schuelerauswahl.h"
@@ -33,17 +33,7 @@ QString anzeigePfad(const QString& datei) {
     return QDir::toNativeSeparators(QFileInfo(datei).absoluteFilePath());
 }
 
-// The keyword table is built once per run, however many documents are opened.
-void initialisieren() {
-    static bool initialisiert = false;
-    if (!initialisiert) {
-        initialisiert = true;
-        Pruefungen::Init();
-    }
-}
-
-// Every window works on the one run-wide configuration; loading a second one underneath would
-// pull the student out from under the open window.
+// One document at a time: a second configuration is refused while a window works on the first.
 bool arbeitsfensterOffen() {
     const QWidgetList fenster = QApplication::topLevelWidgets();
     return std::any_of(fenster.begin(), fenster.end(), [](const QWidget* w) {
@@ -54,8 +44,25 @@ bool arbeitsfensterOffen() {
 
 } // namespace
 
+// A loaded configuration, and the new student a list-mode file may have been given.
+struct Startablauf::Dokument {
+    std::unique_ptr<GeladeneKonfiguration> konfiguration;
+    std::unique_ptr<Schueler> neuerSchueler;
+
+    // The student at `nummer` of the list, or a new one (Schuelerauswahl::Neu) kept here.
+    Schueler& Gewaehlt(int nummer) {
+        const Konfiguration& k = konfiguration->inhalt;
+        if (nummer != Schuelerauswahl::Neu)
+            return *k.dieSchuelerliste->Zeigen(nummer);
+        neuerSchueler = std::make_unique<Schueler>(*k.APODaten, k.standardAPOVersion);
+        return *neuerSchueler;
+    }
+};
+
 Startablauf::Startablauf(QString programmOrdner)
     : zProgrammOrdner(std::move(programmOrdner)), zSplashDauer(SplashScreen::Dauer) {}
+
+Startablauf::~Startablauf() = default;
 
 Ergebnis Startablauf::Ausfuehren(const QString& datei) {
     if (arbeitsfensterOffen()) {
@@ -63,16 +70,15 @@ Ergebnis Startablauf::Ausfuehren(const QString& datei) {
                          u"bevor du eine andere Datei öffnest."_s);
         return Ergebnis::Abgelehnt;
     }
-    initialisieren();
     SplashScreen(zSplashDauer).exec();
     const QString pfad = datei.isEmpty() ? Suchen() : datei;
     if (pfad.isEmpty())
-        return melden(Daten::Meldung(Daten::Oeffnen::NichtGefunden));
+        return melden(Konfigurationsdatei::Meldung(Konfigurationsdatei::Oeffnen::NichtGefunden));
     return Laden(pfad);
 }
 
 QString Startablauf::Suchen() const {
-    QString gefunden = Daten::Suchen(zProgrammOrdner);
+    QString gefunden = Konfigurationsdatei::Suchen(zProgrammOrdner);
     if (!gefunden.isEmpty())
         return gefunden;
     Dateidialog dialog;
@@ -86,15 +92,16 @@ QString Startablauf::Suchen() const {
     return QFileInfo(gewaehlt).isFile() ? gewaehlt : QString();
 }
 
-Ergebnis Startablauf::Laden(const QString& datei) const {
+Ergebnis Startablauf::Laden(const QString& datei) {
     if (FileTypes::VORKAWahlDatei().Passt(datei))
         return melden(u"Die Datei »%1« ist eine Wahldatei und keine Konfigurationsdatei. VORKAlite kann nur "
                       u"die Konfigurationsdatei VORKAlite.vkl öffnen."_s.arg(anzeigePfad(datei)));
-    const Daten::Oeffnen geoeffnet = Daten::Geoeffnet(datei);
-    if (geoeffnet != Daten::Oeffnen::Ok)
-        return melden(Daten::Meldung(geoeffnet));
+    auto dokument = std::make_unique<Dokument>();
     try {
-        Daten::Laden();
+        Konfigurationsdatei::Geladen geladen = Konfigurationsdatei::Laden(datei);
+        if (geladen.ergebnis != Konfigurationsdatei::Oeffnen::Ok)
+            return melden(Konfigurationsdatei::Meldung(geladen.ergebnis));
+        dokument->konfiguration = std::move(geladen.konfiguration);
     } catch (const Lesefehler& e) {
         return melden(u"Die Konfigurationsdatei »%1« kann nicht geladen werden.\n"_s.arg(anzeigePfad(datei)) +
                       e.meldung());
@@ -102,31 +109,36 @@ Ergebnis Startablauf::Laden(const QString& datei) const {
         return melden(u"Die Konfigurationsdatei »%1« enthält einen Fehler.\n"_s.arg(anzeigePfad(datei)) +
                       e.meldung());
     }
-    return NaechstesFenster();
+    zDokumente.push_back(std::move(dokument));
+    return NaechstesFenster(*zDokumente.back());
 }
 
-Ergebnis Startablauf::NaechstesFenster() const {
-    if (!Daten::mitListe)
-        return AssistentOeffnen();
-    auto* auswahl = new Schuelerauswahl([] {
-        if (AssistentOeffnen() == Ergebnis::Beenden)
+Ergebnis Startablauf::NaechstesFenster(Dokument& dokument) {
+    const GeladeneKonfiguration& geladen = *dokument.konfiguration;
+    const Konfiguration& k = geladen.inhalt;
+    if (!k.mitListe)
+        return AssistentOeffnen(*k.derSchueler, EinstellungenFuer(geladen, false));
+    auto* auswahl = new Schuelerauswahl(*k.dieSchuelerliste, [&dokument](int nummer) {
+        const Einstellungen einstellungen =
+            EinstellungenFuer(*dokument.konfiguration, nummer == Schuelerauswahl::Neu);
+        if (AssistentOeffnen(dokument.Gewaehlt(nummer), einstellungen) == Ergebnis::Beenden)
             QCoreApplication::exit(0);
     });
     auswahl->show();
     return Ergebnis::Geoeffnet;
 }
 
-Ergebnis Startablauf::AssistentOeffnen() {
+Ergebnis Startablauf::AssistentOeffnen(Schueler& schueler, const Einstellungen& einstellungen) {
     try {
         auto versand = std::make_unique<CurlMailversand>();
-        auto* assistent = new Assistentneu(*Daten::derSchueler, *versand);
+        auto* assistent = new Assistentneu(schueler, einstellungen, *versand);
         // The sender lives as long as the window it sends for.
         versand.release()->setParent(assistent);
         assistent->show();
         return Ergebnis::Geoeffnet;
     } catch (const Konfigurationsfehler& e) {
         return melden(
-            u"Die Konfigurationsdatei »%1« enthält einen Fehler.\n"_s.arg(anzeigePfad(Daten::DatenFolder)) +
+            u"Die Konfigurationsdatei »%1« enthält einen Fehler.\n"_s.arg(anzeigePfad(einstellungen.datei)) +
             e.meldung());
     }
 }

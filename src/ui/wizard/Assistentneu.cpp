@@ -1,6 +1,6 @@
 #include "ui/wizard/Assistentneu.h"
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "session/Abgabe.h"
 #include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
@@ -33,17 +33,17 @@ constexpr int SeiteAbschlussIndex = 5;
 
 } // namespace
 
-Assistentneu::Assistentneu(Schueler& schueler, Mailversand& versand)
+Assistentneu::Assistentneu(Schueler& schueler, const Einstellungen& einstellungen, Mailversand& versand)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
-      zSitzung(new Wahlsitzung(schueler, Daten::sprachenKorrekt, this)),
+      zSitzung(new Wahlsitzung(schueler, einstellungen, this)),
       zRueckfragen(std::make_unique<ModaleRueckfragen>()),
       zAbgabe(new Abgabe(*zSitzung, versand, *zRueckfragen, this)) {
     FensterBauen();
     GroesseSetzen();
     TitelSetzen();
     zAbschluss->TexteSetzen(false);
-    if (BasisEinstellungen::MehrfachNutzung)
+    if (einstellungen.mehrfachNutzung)
         zAbschluss->GemeinsameNutzung();
     zBasisdaten->Vorbereiten();
     connect(zSitzung, &Wahlsitzung::Geaendert, this, &Assistentneu::Geaendert);
@@ -96,17 +96,23 @@ void Assistentneu::FensterBauen() {
                        {zPhasen->indexOf(zKlausuren), Panel::Klausuren},
                        {zPhasen->indexOf(zAbiturfaecher), Panel::Abitur},
                        {zPhasen->indexOf(zLaufbahn), Panel::Qualifikation}});
+    zMenueleiste->VervollstaendigenUebernehmen([this] {
+        zPhasen->setCurrentWidget(zLaufbahn);
+        zSitzung->VervollstaendigungSuchen();
+    });
+}
+
+QSize Assistentneu::Standardgroesse() const {
+    return {std::max(Breite, sizeHint().width()), Hoehe + menuBar()->sizeHint().height()};
 }
 
 void Assistentneu::GroesseSetzen() {
-    // The default size where the screen has room for it, wider where a page's columns need more;
-    // on a smaller work area as much as it offers, title bar included, and the pages scroll.
-    // Centred on the work area.
+    // The default size where the screen has room for it; on a smaller work area as much as it
+    // offers, title bar included, and the pages scroll. Centred on the work area.
     const QRect flaeche = screen()->availableGeometry();
-    const int menue = menuBar()->sizeHint().height();
-    const int breite = std::max(Breite, sizeHint().width());
-    const QSize groesse(std::min(breite, flaeche.width() - 2 * Fensterrahmen),
-                        std::min(Hoehe + menue, flaeche.height() - Titelleiste - Fensterrahmen));
+    const QSize standard = Standardgroesse();
+    const QSize groesse(std::min(standard.width(), flaeche.width() - 2 * Fensterrahmen),
+                        std::min(standard.height(), flaeche.height() - Titelleiste - Fensterrahmen));
     resize(groesse);
     move(flaeche.x() + (flaeche.width() - groesse.width()) / 2,
          flaeche.y() + std::max(Titelleiste, (flaeche.height() - groesse.height() + Titelleiste) / 2));

@@ -17,10 +17,12 @@ class SeiteKlausuren;
 class SeiteLaufbahn;
 class Wahlsitzung;
 struct Aenderung;
+struct Einstellungen;
 
 // The wizard: six pages on which the student edits their choice, in any order. Every edit goes
-// through the window's session, which the pages follow; undo and redo are in the menu. Mails go
-// out through the sender the window is given. Throws Konfigurationsfehler when the student's
+// through the window's session, which the pages follow; undo and redo are in the menu. What it
+// needs of the configuration the student came from, it is given; mails go out through the sender
+// it is given. Throws Konfigurationsfehler when the student's
 // regulation version is missing or its rules cannot work for the student.
 class Assistentneu final : public QMainWindow {
     Q_OBJECT
@@ -35,8 +37,10 @@ public:
     static constexpr int Fensterrahmen = 4;
     // Between the window's edge and the tab panel.
     static constexpr int Rand = 20;
+    // The window with its menu bar at the default size, wider where a page's columns need more.
+    QSize Standardgroesse() const;
 
-    Assistentneu(Schueler& schueler, Mailversand& versand);
+    Assistentneu(Schueler& schueler, const Einstellungen& einstellungen, Mailversand& versand);
     ~Assistentneu() override;
 
     Wahlsitzung& Sitzung() { return *zSitzung; }

@@ -1,5 +1,6 @@
 #include "ui/wizard/LaufbahnListbox.h"
 
+#include "marking/Markierungsnamen.h"
 #include "regulation/APODatei.h"
 #include "session/Wahlbarkeit.h"
 #include "student/Schueler.h"
@@ -42,26 +43,68 @@ const std::vector<Pruefmeldung>& LaufbahnListbox::Klickfolge(int reihe, int halb
     return zKlickfolgen[reihe][halbjahr - 1];
 }
 
+void LaufbahnListbox::VorschauZeigen(std::shared_ptr<const Schueler> vorschau) {
+    zVorschau = std::move(vorschau);
+    zKlickfolgen.clear();
+    update();
+}
+
+void LaufbahnListbox::VorschauBeenden() {
+    zVorschau.reset();
+    update();
+}
+
+const FachDaten* LaufbahnListbox::Zeilenfach(int reihe) const {
+    const LaufbahnDaten& laufbahn = Angezeigt().Laufbahn;
+    return reihe >= 0 && reihe <= laufbahn.FachdatenMax() ? laufbahn.FachdatenZeigen(reihe) : nullptr;
+}
+
+bool LaufbahnListbox::VorschauFuegtHinzu(int reihe, int spalte) const {
+    const FachDaten* neu = zVorschau ? Zeilenfach(reihe) : nullptr;
+    if (!neu)
+        return false;
+    const FachDaten* alt = zSchueler.Laufbahn.FindeFachdaten(neu->Fachkuerzel);
+    if (spalte == 0 || !alt)
+        return !alt || !MengenOperationen::Teilmenge(neu->Fachmarkierung, alt->Fachmarkierung);
+    if (!neu->KursVorhanden(spalte))
+        return false;
+    if (!alt->KursVorhanden(spalte))
+        return true;
+    const auto klausur = Klausurkurs(*zSchueler.AktuelleAPO());
+    return klausur && neu->KursZeigen(spalte)->IstMarkiert(*klausur) &&
+           !alt->KursZeigen(spalte)->IstMarkiert(*klausur);
+}
+
 void LaufbahnListbox::ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const {
-    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+    const FachDaten* fach = Zeilenfach(reihe);
+    if (!fach)
         return;
-    const FachDaten& fach = *zSchueler.Laufbahn.FachdatenZeigen(reihe);
-    if (spalte == 0) {
-        FachzelleMalen(g, zelle, zSchueler.Katalog(), fach);
+    const APODatei& katalog = zSchueler.Katalog();
+    if (spalte == 0)
+        FachzelleMalen(g, zelle, katalog, *fach);
+    else
+        KurszelleMalen(g, zelle, katalog, *fach, spalte);
+    if (zVorschau) {
+        if (VorschauFuegtHinzu(reihe, spalte))
+            VorschaumarkeMalen(g, zelle);
         return;
     }
-    KurszelleMalen(g, zelle, zSchueler.Katalog(), fach, spalte);
-    if (Wahlbarkeit::Gesperrt(zSchueler, fach, spalte, zKlausurmodus))
+    if (spalte == 0)
+        return;
+    if (Wahlbarkeit::Gesperrt(zSchueler, *fach, spalte, zKlausurmodus))
         SchraffurMalen(g, zelle);
     if (!Klickfolge(reihe, spalte).empty() && Angesehen(reihe, spalte))
         FehlereckeMalen(g, zelle);
 }
 
 QString LaufbahnListbox::Zellentipp(int reihe, int spalte) const {
-    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+    const FachDaten* zeile = Zeilenfach(reihe);
+    if (!zeile)
         return {};
-    const FachDaten& fach = *zSchueler.Laufbahn.FachdatenZeigen(reihe);
+    const FachDaten& fach = *zeile;
     QString name = zSchueler.Katalog().FachNameVonKuerzel(fach.Fachkuerzel);
+    if (zVorschau)
+        return VorschauFuegtHinzu(reihe, spalte) ? name + u": kommt mit der Vervollständigung dazu"_s : name;
     if (spalte == 0)
         return name;
     if (Wahlbarkeit::Gesperrt(zSchueler, fach, spalte, zKlausurmodus))
@@ -75,7 +118,7 @@ QString LaufbahnListbox::Zellentipp(int reihe, int spalte) const {
 }
 
 QString LaufbahnListbox::Zellenbeschreibung(int reihe, int spalte) const {
-    if (spalte == 0 || reihe > zSchueler.Laufbahn.FachdatenMax())
+    if (zVorschau || spalte == 0 || reihe > zSchueler.Laufbahn.FachdatenMax())
         return {};
     const FachDaten& fach = *zSchueler.Laufbahn.FachdatenZeigen(reihe);
     if (Wahlbarkeit::Gesperrt(zSchueler, fach, spalte, zKlausurmodus))
@@ -119,12 +162,14 @@ void LaufbahnListbox::leaveEvent(QEvent* event) {
 }
 
 QString LaufbahnListbox::Zellenname(int reihe, int spalte) const {
-    if (reihe > zSchueler.Laufbahn.FachdatenMax())
+    const FachDaten* fach = Zeilenfach(reihe);
+    if (!fach)
         return {};
-    const FachDaten& fach = *zSchueler.Laufbahn.FachdatenZeigen(reihe);
-    return spalte == 0 ? Fachansage(zSchueler, fach) : Kursansage(zSchueler, fach, spalte);
+    const QString ansage =
+        spalte == 0 ? Fachansage(Angezeigt(), *fach) : Kursansage(Angezeigt(), *fach, spalte);
+    return VorschauFuegtHinzu(reihe, spalte) ? ansage + u", kommt dazu"_s : ansage;
 }
 
 bool LaufbahnListbox::Bedienbar(int, int spalte) const {
-    return spalte > 0;
+    return spalte > 0 && !zVorschau;
 }

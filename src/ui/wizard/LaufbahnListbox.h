@@ -4,8 +4,10 @@
 #include "ui/wizard/Zellenliste.h"
 
 #include <QStringList>
+#include <memory>
 #include <vector>
 
+class FachDaten;
 class Schueler;
 
 // The career grid of page "Laufbahn": one row per subject of the career, the subject in column 0
@@ -37,6 +39,16 @@ public:
     // errors a click would bring.
     QString Zellenbeschreibung(int reihe, int spalte) const override;
 
+    // A completed career shown in place of the student's until it is taken or dropped: its rows,
+    // with what it adds framed; no cell takes a click meanwhile.
+    void VorschauZeigen(std::shared_ptr<const Schueler> vorschau);
+    void VorschauBeenden();
+    bool ZeigtVorschau() const { return zVorschau != nullptr; }
+    // The career the grid shows: the preview's or the student's.
+    const Schueler& Angezeigt() const { return zVorschau ? *zVorschau : zSchueler; }
+    // Whether the preview adds the course (or its exam) of the cell, or the whole subject (column 0).
+    bool VorschauFuegtHinzu(int reihe, int spalte) const;
+
 protected:
     void ZelleMalen(QPainter& g, const QRect& zelle, int reihe, int spalte) const override;
     // The subject's name; on a hatched course where it can be taken; on a marked one the errors
@@ -46,6 +58,7 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    const FachDaten* Zeilenfach(int reihe) const;
     // The errors a click on the course would bring, without their bullets.
     QStringList Klickfehler(int reihe, int halbjahr) const;
     // The mouse or the keyboard is on the cell.
@@ -53,6 +66,7 @@ private:
     void MausZelleSetzen(QPoint zelle);
 
     const Schueler& zSchueler;
+    std::shared_ptr<const Schueler> zVorschau;
     bool zKlausurmodus = false;
     std::vector<Klickfolgen::Reihe> zKlickfolgen;
     QPoint zMaus{-1, -1}; // x the column, y the row

@@ -91,6 +91,14 @@ void FehlereckeMalen(QPainter& g, const QRect& zelle) {
     g.restore();
 }
 
+void VorschaumarkeMalen(QPainter& g, const QRect& zelle) {
+    g.save();
+    g.setPen(QPen(QColor::fromRgb(Prueftextfeld::Vorschlagsfarbe), 2));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(zelle.adjusted(2, 2, -2, -2));
+    g.restore();
+}
+
 int FachnamenBreite(const APODatei& katalog, const QFont& schrift) {
     const QFontMetrics masse(schrift);
     int breite = 0;

@@ -42,6 +42,10 @@ void SchraffurMalen(QPainter& g, const QRect& zelle);
 // A course whose click would add an error: a small red triangle in the cell's top right corner.
 void FehlereckeMalen(QPainter& g, const QRect& zelle);
 
+// What a completion would add, before it is taken: a frame inside the cell in the colour of the
+// suggestions.
+void VorschaumarkeMalen(QPainter& g, const QRect& zelle);
+
 // How wide the longest subject name of the catalogue is in `schrift`.
 int FachnamenBreite(const APODatei& katalog, const QFont& schrift);
 // The width of a subject cell that shows every subject name of the catalogue in full, in bold (a

@@ -1,7 +1,6 @@
 #include "ui/wizard/Prueftextfeld.h"
 
 #include "rules/Aktualisieren.h"
-#include "rules/Pruefungen.h"
 #include "session/Wahlsitzung.h"
 #include "ui/wizard/Fokusrahmen.h"
 #include "ui/wizard/Meldungsbilanz.h"
@@ -40,17 +39,11 @@ QString halbjahreZusammenhalten(QString text) {
     return text.replace(halbjahr, u".\u2060"_s);
 }
 
-QStringList texte(const std::vector<Pruefmeldung>& meldungen) {
-    QStringList t;
-    for (const Pruefmeldung& m : meldungen)
-        t << m.text;
-    return t;
-}
-
 // One message without its first two characters, in its colour.
-void meldungSchreiben(QTextCursor& c, const QString& text) {
-    const QRgb farbe = Pruefungen::IstWarnung(text) ? Prueftextfeld::Warnfarbe : Prueftextfeld::Fehlerfarbe;
-    c.insertText(halbjahreZusammenhalten(text.mid(2)), schrift(Prueftextfeld::Meldungsgroesse, farbe));
+void meldungSchreiben(QTextCursor& c, const Pruefmeldung& meldung) {
+    const QRgb farbe = meldung.warnung ? Prueftextfeld::Warnfarbe : Prueftextfeld::Fehlerfarbe;
+    c.insertText(halbjahreZusammenhalten(meldung.text.mid(2)),
+                 schrift(Prueftextfeld::Meldungsgroesse, farbe));
     c.insertBlock(QTextBlockFormat(), schrift(Prueftextfeld::Meldungsgroesse));
 }
 
@@ -74,7 +67,8 @@ Prueftextfeld::Prueftextfeld(QWidget* parent) : QTextBrowser(parent) {
     setOpenLinks(false);
     // The frame is the panel's own: grey, and in the keyboard's colour while the panel has it.
     setFrameShape(QFrame::NoFrame);
-    setContentsMargins(Fokusrahmen::Staerke, Fokusrahmen::Staerke, Fokusrahmen::Staerke,
+    // Room for it around the text, which would cover it.
+    setViewportMargins(Fokusrahmen::Staerke, Fokusrahmen::Staerke, Fokusrahmen::Staerke,
                        Fokusrahmen::Staerke);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -93,7 +87,7 @@ void Prueftextfeld::Schreiben(const std::vector<Pruefmeldung>& meldungen) {
     c.removeSelectedText();
     c.setBlockCharFormat(schrift(Meldungsgroesse));
     for (const Pruefmeldung& m : meldungen) {
-        meldungSchreiben(c, m.text);
+        meldungSchreiben(c, m);
         VorschlagAnzeigen(c, m.text);
         abstandSchreiben(c);
     }
@@ -101,7 +95,7 @@ void Prueftextfeld::Schreiben(const std::vector<Pruefmeldung>& meldungen) {
         c.insertText(u"Alles in Ordnung."_s, schrift(Meldungsgroesse, Warnfarbe));
     c.endEditBlock();
     zVerweiseVeraltet = false;
-    zGezeigt = texte(meldungen);
+    zGezeigt = meldungen;
     zBilanz = Meldungsbilanz(meldungen);
 }
 
@@ -126,7 +120,7 @@ void Prueftextfeld::Verfolgen(Wahlsitzung& sitzung, ::Panel panel) {
         // A page shows its panel afresh when it is entered.
         if (!gezeigt(*this))
             return;
-        const bool neueMeldungen = texte(b.Meldungen(panel)) != zGezeigt;
+        const bool neueMeldungen = b.Meldungen(panel) != zGezeigt;
         if (!neueMeldungen && !zVerweiseVeraltet)
             return;
         if (neueMeldungen) {
@@ -166,18 +160,16 @@ void Prueftextfeld::VorschlaegeAnzeigen(const std::vector<Vorschlag>& vorschlaeg
 }
 
 void Prueftextfeld::Neuschreiben() {
-    std::vector<Pruefmeldung> meldungen;
-    for (const QString& t : zGezeigt)
-        meldungen.push_back({0, t, Pruefungen::IstWarnung(t)});
     const int oben = verticalScrollBar()->value();
-    Schreiben(meldungen);
+    Schreiben(zGezeigt);
     verticalScrollBar()->setValue(oben);
 }
 
-QStringList Prueftextfeld::VerweiseFuer(const QStringList& meldungen, const Vorschlagsliste& vorschlaege) {
+QStringList Prueftextfeld::VerweiseFuer(const std::vector<Pruefmeldung>& meldungen,
+                                        const Vorschlagsliste& vorschlaege) {
     QStringList verweise;
-    for (const QString& m : meldungen)
-        verweise << vorschlaege.value(m).second;
+    for (const Pruefmeldung& m : meldungen)
+        verweise << vorschlaege.value(m.text).second;
     return verweise;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/Aktualisieren.h"
+
 #include <QHash>
 #include <QStringList>
 #include <QTextBrowser>
@@ -8,7 +10,6 @@
 
 class Wahlsitzung;
 enum class Panel;
-struct Pruefmeldung;
 struct Vorschlag;
 
 // The check panel of a page: the messages of the regulation's checks for the current choice,
@@ -31,7 +32,7 @@ public:
 
     // The panel's refresh: the messages in order, each without its first two characters (the
     // bullet and the space before the text) and followed by a gap, scrolled to the top; without
-    // any, "Alles in Ordnung." in green. A text that begins with "W" is a warning. Half-year codes
+    // any, "Alles in Ordnung." in green. Half-year codes
     // («EF.2») never break.
     void Anzeigen(const std::vector<Pruefmeldung>& meldungen);
     // Shows the messages of one of the session's panels after every edit, and the session's
@@ -70,14 +71,15 @@ private:
     // The messages shown, written again with the suggestions as they are now.
     void Neuschreiben();
     // The suggestions' texts below `meldungen`, empty where there is none.
-    static QStringList VerweiseFuer(const QStringList& meldungen, const Vorschlagsliste& vorschlaege);
+    static QStringList VerweiseFuer(const std::vector<Pruefmeldung>& meldungen,
+                                    const Vorschlagsliste& vorschlaege);
     void NachOben();
     void Ansagen();
     // The link below a message, if there is a suggestion for it.
     void VorschlagAnzeigen(QTextCursor& c, const QString& meldung) const;
     void RahmenMalen();
 
-    QStringList zGezeigt;
+    std::vector<Pruefmeldung> zGezeigt;
     QString zBilanz;
     // For every message of the session's panels.
     Vorschlagsliste zVorschlaege;

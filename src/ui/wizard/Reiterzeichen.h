@@ -1,6 +1,6 @@
 #pragma once
 
-#include "session/Bewertung.h"
+#include "rules/Panels.h"
 
 #include <QObject>
 #include <utility>

@@ -1,6 +1,5 @@
 #include "ui/wizard/SeiteAbschluss.h"
 
-#include "config/Daten.h"
 #include "output/Wahldateiname.h"
 #include "session/Abgabe.h"
 #include "session/Wahlsitzung.h"
@@ -120,8 +119,9 @@ void SeiteAbschluss::TexteSetzen(bool zuvor) {
     zSpeichernText->setText(u"Ich bin mit meiner Laufbahnwahl zufrieden, möchte die Wahldaten aber nicht "
                             u"verschicken, sondern unter dem Namen »VORKAlite\u00a0"_s +
                             datei + u" auf der Festplatte sichern."_s);
-    ztxtEMail->setText(Daten::EMailAdresse);
-    ztxtEMail->setAccessibleName(u"Mail an "_s + Daten::EMailAdresse + u" schreiben"_s);
+    const QString& adresse = zSitzung.EinstellungenZeigen().eMailAdresse;
+    ztxtEMail->setText(adresse);
+    ztxtEMail->setAccessibleName(u"Mail an "_s + adresse + u" schreiben"_s);
     ztxtEMail->setToolTip(u"Öffnet dein Mailprogramm mit einer Mail an deine Beratungslehrer."_s);
 }
 

@@ -1,6 +1,5 @@
 #include "ui/wizard/SeiteBasisdaten.h"
 
-#include "config/Daten.h"
 #include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
 #include "ui/shell/Schriften.h"
@@ -125,7 +124,8 @@ void SeiteBasisdaten::Vorbereiten() {
     const bool neu = schueler.Neu;
     zTextLabelAlt->setVisible(!neu);
     zTextLabelNeu->setVisible(neu);
-    zCheckBoxSprachen->setVisible(!neu && (Daten::sprachenKorrekt || Daten::mitListe));
+    const Einstellungen& einstellungen = zSitzung.EinstellungenZeigen();
+    zCheckBoxSprachen->setVisible(!neu && (einstellungen.sprachenKorrekt || einstellungen.mitListe));
     if (!neu && zCheckBoxSprachen->isHidden())
         zTextLabelAlt->setText(TextAltNochEinmal);
 

@@ -12,9 +12,11 @@
 #include "ui/wizard/Laufbahnzellen.h"
 #include "ui/wizard/Prueftextfeld.h"
 #include "ui/wizard/Stundenzeile.h"
+#include "ui/wizard/Vervollstaendigungsfeld.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,21 +66,43 @@ SeiteLaufbahn::SeiteLaufbahn(Wahlsitzung& sitzung) : zSitzung(sitzung) {
     zPruefungQualifikation = new Prueftextfeld(Flaeche());
     zPruefungQualifikation->setFont(Schriften::System());
     zPruefungQualifikation->setAccessibleName(u"Meldungen zur Laufbahn"_s);
+    zVervollstaendigen = new QPushButton(u"Laufbahn vervollständigen"_s, Flaeche());
+    zVervollstaendigen->setFont(Schriften::Arial(12));
+    zVervollstaendigen->setToolTip(
+        u"Ergänzt deine Laufbahn zu einer gültigen und behält alles, was du gewählt "
+        u"hast. Du siehst die Änderungen, bevor du sie übernimmst."_s);
+    zVervollstaendigen->setAccessibleDescription(zVervollstaendigen->toolTip());
+    zVervollstaendigung = new Vervollstaendigungsfeld(Flaeche(), zSitzung);
+    zVervollstaendigung->setFont(Schriften::System());
 
     auto* knoepfe = new QHBoxLayout;
     knoepfe->setSpacing(0);
     knoepfe->addWidget(zBevFach);
     knoepfe->addWidget(zKlausurbutton);
     knoepfe->addStretch();
+    knoepfe->addWidget(zVervollstaendigen);
     auto* editor = new QVBoxLayout;
     editor->setSpacing(2);
     editor->addLayout(knoepfe);
     editor->addWidget(zLaufbahnliste);
     editor->addWidget(zStunden);
-    Spalten(zUeberschrift4, zText7, editor, zText8, zPruefungQualifikation,
-            zLaufbahnliste->sizeHint().width(), zLegende);
+    // The completion's preview takes the panel's place while it is shown.
+    auto* panel = new QWidget(Flaeche());
+    panel->setAccessibleName(u"Meldungen und Vervollständigung"_s);
+    auto* panelspalte = new QVBoxLayout(panel);
+    panelspalte->setContentsMargins(0, 0, 0, 0);
+    panelspalte->addWidget(zPruefungQualifikation);
+    panelspalte->addWidget(zVervollstaendigung);
+    Spalten(zUeberschrift4, zText7, editor, zText8, panel, zLaufbahnliste->sizeHint().width(), zLegende);
 
     zPruefungQualifikation->Verfolgen(zSitzung, Panel::Qualifikation);
+    connect(zVervollstaendigen, &QPushButton::clicked, &zSitzung, &Wahlsitzung::VervollstaendigungSuchen);
+    connect(&zSitzung, &Wahlsitzung::VervollstaendigungFortschritt, this, [this](double anteil) {
+        if (anteil == 0.0)
+            VorschauZeigen(true);
+    });
+    connect(&zSitzung, &Wahlsitzung::VervollstaendigungGefunden, this, [this] { VorschauZeigen(true); });
+    connect(&zSitzung, &Wahlsitzung::VervollstaendigungVorbei, this, [this] { VorschauZeigen(false); });
     connect(zBevFach, &QToolButton::clicked, this, &SeiteLaufbahn::BevFach_Action);
     connect(zKlausurbutton, &QToolButton::toggled, this, [this](bool an) {
         zLaufbahnliste->KlausurmodusSetzen(an);
@@ -105,17 +129,33 @@ void SeiteLaufbahn::Betreten() {
     zVorschau->Neu();
 }
 
+void SeiteLaufbahn::VorschauZeigen(bool an) {
+    const auto& vorschau = zSitzung.Vervollstaendigungsvorschau();
+    if (an && vorschau)
+        zLaufbahnliste->VorschauZeigen(vorschau->ergebnis);
+    else if (!an)
+        zLaufbahnliste->VorschauBeenden();
+    zPruefungQualifikation->setVisible(!an);
+    zVervollstaendigen->setEnabled(!an);
+    zKlausurbutton->setEnabled(!an);
+    zBevFach->setEnabled(!an);
+    FaecherEintragen();
+    if (!an)
+        zVorschau->Neu();
+}
+
 void SeiteLaufbahn::FaecherEintragen() {
-    const Schueler& s = zSitzung.DerSchueler();
+    const Schueler& s = zLaufbahnliste->Angezeigt();
     zLaufbahnliste->KlickfolgenVergessen();
     zLaufbahnliste->TrennlinienSetzen(Laufbahnansicht::Aufgabenfeldzeilen(s, false));
     zLaufbahnliste->ZeilenSetzen(s.Laufbahn.FachdatenMax() + 1);
-    zStunden->Anzeigen(zSitzung.AktuelleBewertung().stunden);
+    zStunden->Anzeigen(zLaufbahnliste->ZeigtVorschau() ? s.StundenBerechnen()
+                                                       : zSitzung.AktuelleBewertung().stunden);
 }
 
 void SeiteLaufbahn::Laufbahnliste_CellClick(int reihe, int spalte) {
     const Schueler& s = zSitzung.DerSchueler();
-    if (reihe > s.Laufbahn.FachdatenMax() || spalte == 0)
+    if (zLaufbahnliste->ZeigtVorschau() || reihe > s.Laufbahn.FachdatenMax() || spalte == 0)
         return;
     zSitzung.KursKlicken(QString(s.Laufbahn.FachdatenZeigen(reihe)->Fachkuerzel), spalte,
                          zKlausurbutton->isChecked());

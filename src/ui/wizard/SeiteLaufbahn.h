@@ -7,8 +7,10 @@ class Laufbahnlegende;
 class LaufbahnListbox;
 class Prueftextfeld;
 class QLabel;
+class QPushButton;
 class QToolButton;
 class Stundenzeile;
+class Vervollstaendigungsfeld;
 class Wahlsitzung;
 struct Aenderung;
 
@@ -33,12 +35,17 @@ public:
     Prueftextfeld* PruefungQualifikation() const { return zPruefungQualifikation; }
     Klickvorschau* Vorschau() const { return zVorschau; }
     Laufbahnlegende* Legende() const { return zLegende; }
+    QPushButton* Vervollstaendigen() const { return zVervollstaendigen; }
+    Vervollstaendigungsfeld* Vervollstaendigung() const { return zVervollstaendigung; }
 
 private:
     QToolButton* Knopf(const QString& text);
     void Laufbahnliste_CellClick(int reihe, int spalte);
     void BevFach_Action();
     void Geaendert(const Aenderung& aenderung);
+    // While the completion searches or its result waits: the grid shows the result, the field its
+    // changes in the panel's place, and nothing else on the page takes an edit.
+    void VorschauZeigen(bool an);
 
     Wahlsitzung& zSitzung;
     QLabel* zUeberschrift4;
@@ -51,4 +58,6 @@ private:
     Prueftextfeld* zPruefungQualifikation;
     Klickvorschau* zVorschau;
     Laufbahnlegende* zLegende;
+    QPushButton* zVervollstaendigen;
+    Vervollstaendigungsfeld* zVervollstaendigung;
 };

@@ -6,11 +6,10 @@
 // the page "Laufbahn" once again with three faults and the suggestions for them. Each picture
 // waits for the session's suggestions.
 
-#include "config/Daten.h"
+#include "config/Einstellungen.h"
 #include "config/Konfigurationsdatei.h"
 #include "core/Menge.h"
 #include "output/CurlMailversand.h"
-#include "rules/Pruefungen.h"
 #include "session/Laufbahnansicht.h"
 #include "session/Wahlsitzung.h"
 #include "student/Schueler.h"
@@ -42,7 +41,9 @@ bool foto(QWidget& fenster, const QString& datei) {
     return fenster.grab().save(datei);
 }
 
+// At its default size, whatever room the screen of the platform photographing it has.
 bool foto(Assistentneu& assistent, int seite, const QString& datei) {
+    assistent.resize(assistent.Standardgroesse());
     assistent.Phasen()->setCurrentIndex(seite);
     if (!QTest::qWaitFor([&] { return !assistent.Sitzung().SuchtVorschlaege(); }, 30'000))
         return false;
@@ -53,12 +54,8 @@ QString seitenname(const Assistentneu& assistent, int seite) {
     return assistent.Phasen()->tabText(seite).toLower().replace(u"ä"_s, u"ae"_s);
 }
 
-bool laden(const char* datei) {
-    Daten::Zuruecksetzen();
-    if (Daten::Geoeffnet(QString::fromLocal8Bit(datei)) != Daten::Oeffnen::Ok)
-        return false;
-    Daten::Laden();
-    return true;
+std::unique_ptr<GeladeneKonfiguration> laden(const char* datei) {
+    return Konfigurationsdatei::Laden(QString::fromLocal8Bit(datei)).konfiguration;
 }
 
 // The window with the tool tip that shows over it: a tip is a window of its own.
@@ -92,9 +89,9 @@ bool laufbahnhilfe(Assistentneu& assistent, const QString& datei) {
 }
 
 // The pages that show a career, of the single student.
-bool laufbahnseiten(const QDir& ordner) {
+bool laufbahnseiten(const GeladeneKonfiguration& einzel, const QDir& ordner) {
     CurlMailversand versand;
-    Assistentneu assistent(*Daten::derSchueler, versand);
+    Assistentneu assistent(*einzel.inhalt.derSchueler, EinstellungenFuer(einzel, false), versand);
     for (int seite = 2; seite <= 4; ++seite)
         if (!foto(assistent, seite,
                   ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
@@ -124,27 +121,28 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir ordner(QString::fromLocal8Bit(argv[2]));
-    Pruefungen::Init();
-    if (!laden(argv[1]))
+    const std::unique_ptr<GeladeneKonfiguration> schule = laden(argv[1]);
+    if (!schule || !schule->inhalt.mitListe || schule->inhalt.dieSchuelerliste->Max() < 1)
         return 1;
-    if (!Daten::mitListe || Daten::dieSchuelerliste->Max() < 1)
-        return 1;
+    const Schuelerliste& liste = *schule->inhalt.dieSchuelerliste;
 
-    Schuelerauswahl auswahl([] {});
+    Schuelerauswahl auswahl(liste, [](int) {});
     auswahl.Liste()->selectRow(1);
     if (!foto(auswahl, ordner.filePath(u"schuelerauswahl.png"_s)))
         return 1;
 
-    Daten::derSchueler = Daten::dieSchuelerliste->Zeigen(1);
     {
         CurlMailversand versand;
-        Assistentneu assistent(*Daten::derSchueler, versand);
+        Assistentneu assistent(*liste.Zeigen(1), EinstellungenFuer(*schule, false), versand);
         for (int seite = 0; seite < assistent.Phasen()->count(); ++seite)
             if (!foto(assistent, seite,
                       ordner.filePath(u"assistent-"_s + seitenname(assistent, seite) + u".png"_s)))
                 return 1;
     }
-    if (argc == 4 && !(laden(argv[3]) && !Daten::mitListe && laufbahnseiten(ordner)))
-        return 1;
+    if (argc == 4) {
+        const std::unique_ptr<GeladeneKonfiguration> einzel = laden(argv[3]);
+        if (!einzel || einzel->inhalt.mitListe || !laufbahnseiten(*einzel, ordner))
+            return 1;
+    }
     return 0;
 }
