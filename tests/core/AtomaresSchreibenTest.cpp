@@ -127,3 +127,32 @@ TEST(AtomaresSchreiben, EinLatin1NameBleibtSeineBytes) {
     EXPECT_EQ(info.st_size, 4);
     unlink(name.constData()); // QTemporaryDir cannot name it
 }
+
+// Written piece by piece: the file appears only whole; a writer given up half-way, or whose target
+// cannot take a file, leaves the old file and no temporary behind.
+TEST(AtomaresSchreiben, StueckweiseErstVollstaendigSichtbar) {
+    QTemporaryDir ordner;
+    const QString ziel = ordner.filePath(u"bericht.html"_s);
+    ASSERT_TRUE(AtomarSchreiben(ziel, "alt"));
+    {
+        AtomareDatei datei(ziel);
+        ASSERT_TRUE(datei.schreiben("neu, "));
+        EXPECT_EQ(lesen(ziel), QByteArray("alt"));
+        EXPECT_EQ(temporaere(ordner.path()).size(), 1);
+    }
+    EXPECT_EQ(lesen(ziel), QByteArray("alt"));
+    EXPECT_TRUE(temporaere(ordner.path()).isEmpty());
+
+    AtomareDatei datei(ziel);
+    EXPECT_TRUE(datei.schreiben("neu, "));
+    EXPECT_TRUE(datei.schreiben("ganz"));
+    EXPECT_TRUE(datei.abschliessen());
+    EXPECT_EQ(lesen(ziel), QByteArray("neu, ganz"));
+
+    AtomareDatei inDenOrdner(ordner.path());
+    EXPECT_FALSE(inDenOrdner.schreiben("x"));
+    EXPECT_EQ(inDenOrdner.abschliessen().fehler,
+              u"Die Datei %1 kann nicht geschrieben werden: Das ist ein Ordner; dorthin wird nichts "
+              u"geschrieben."_s.arg(ordner.path()));
+    EXPECT_TRUE(temporaere(ordner.path()).isEmpty());
+}

@@ -74,8 +74,7 @@ void BlockungslaufAnfuegen(CLI::App& befehl, Blockungslauf& l) {
 }
 
 Blockungswuensche LaufwuenscheLesen(Blockungslauf& l) {
-    Blockungswuensche w =
-        l.wuensche.empty() ? Blockungswuensche{} : WuenscheLesen(Pfadargument(l.wuensche));
+    Blockungswuensche w = l.wuensche.empty() ? Blockungswuensche{} : WuenscheLesen(Pfadargument(l.wuensche));
     for (const auto& k : w.kurse)
         l.vorgaben.kursanzahl[k.gruppe.toUpper()] = k.kurse;
     return w;

@@ -192,6 +192,8 @@ bool istWahldateiname(const QByteArray& name) {
 }
 
 QByteArray unterpfad(const QByteArray& ordner, const QByteArray& name) {
+    if (ordner.isEmpty())
+        return name;
     return ordner.endsWith('/') ? QByteArray(ordner + name) : QByteArray(ordner + '/' + name);
 }
 
@@ -240,7 +242,8 @@ private:
             if (S_ISDIR(info.st_mode))
                 unterordner.push_back(name);
             else if (istWahldateiname(name))
-                zDateien.push_back({DateipfadAusBytes(pfad), DateipfadAusBytes(unterpfad(anzeige, name)), {}});
+                zDateien.push_back(
+                    {DateipfadAusBytes(pfad), DateipfadAusBytes(unterpfad(anzeige, name)), {}});
         }
         for (const QByteArray& u : unterordner)
             durchsuchen(unterpfad(ordner, u), unterpfad(anzeige, u), tiefe + 1);
