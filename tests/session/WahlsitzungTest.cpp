@@ -355,8 +355,8 @@ TEST_F(Sitzung, ZweiKonfigurationenNebeneinander) {
     EXPECT_NE(sitzung->AktuelleBewertung().AlleMeldungen(),
               zweiteSitzung.AktuelleBewertung().AlleMeldungen());
 
-    EXPECT_EQ(sitzung->KonfigurationSichern(), Zwischenstand::Gesichert);
-    EXPECT_EQ(zweiteSitzung.KonfigurationSichern(), Zwischenstand::Gesichert);
+    EXPECT_EQ(sitzung->KonfigurationSichern().stand, Zwischenstand::Gesichert);
+    EXPECT_EQ(zweiteSitzung.KonfigurationSichern().stand, Zwischenstand::Gesichert);
     const auto gesichert = [](const QString& pfad) {
         QFile f(pfad);
         EXPECT_TRUE(f.open(QIODevice::ReadOnly));

@@ -152,9 +152,9 @@ protected:
     void pruefen(int runde) {
         SCOPED_TRACE(runde);
         const QByteArray gesichert = sichern(u"runde.vkw"_s);
-        WahlDatei geladen;
-        ASSERT_NO_THROW(geladen = WahlDateiLesen(gesichert, katalog()));
-        EXPECT_EQ(WahlDateiSchreiben(*geladen.derSchueler, geladen.sprachenKorrekt), gesichert);
+        WahlDatei wieder;
+        ASSERT_NO_THROW(wieder = WahlDateiLesen(gesichert, katalog()));
+        EXPECT_EQ(WahlDateiSchreiben(*wieder.derSchueler, wieder.sprachenKorrekt), gesichert);
 
         QUndoStack& verlauf = fenster->Sitzung().Verlauf();
         verlauf.setClean();

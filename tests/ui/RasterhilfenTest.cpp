@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
@@ -84,14 +85,26 @@ protected:
 // as the characters it is, never as a heading or an image.
 TEST_F(Rasterhilfen, NamenMitMarkupSindInJedemTippNurText) {
     const QString markup = u"<h1 style='color:red'>Chemie</h1><img src='/nirgends/bild.png'>"_s;
-    APODatei& k = *Daten::APODaten;
-    const int nummer = k.FachNummerVonKuerzel(u"CH"_s);
-    auto chemie = std::make_unique<Fach>(*k.FachZeigen(nummer));
-    chemie->Bezeichnung = markup;
-    k.FachLoeschen(nummer);
-    k.FachAnfuegen(std::move(chemie));
-    k.FachVerschieben(k.FaecherMax(), nummer);
+    // The school's file as a stranger could have written it: Chemie under that name.
+    QFile demo(QStringLiteral(VORKA_DEMO_EINZEL));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    QByteArray bytes = demo.readAll();
+    QByteArray name = markup.toUtf8();
+    name.prepend(static_cast<char>(name.size()));
+    ASSERT_TRUE(bytes.contains("\x06"
+                               "Chemie"));
+    bytes.replace("\x06"
+                  "Chemie",
+                  name);
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath(u"markup.vkl"_s));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly) && datei.write(bytes) == bytes.size());
+    datei.close();
     fenster.reset();
+    Konfigurationsdatei::Geladen g = Konfigurationsdatei::Laden(datei.fileName());
+    ASSERT_EQ(g.ergebnis, Konfigurationsdatei::Oeffnen::Ok);
+    geladen = std::move(g.konfiguration);
+    ASSERT_EQ(katalog().FachNameVonKuerzel(u"CH"_s), markup);
     Oeffnen();
 
     // What the pointer shows, as Qt renders it.
