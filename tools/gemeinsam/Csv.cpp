@@ -56,7 +56,7 @@ QByteArray CsvTeil(const QStringList& zellen) {
 
 CsvStrom::CsvStrom(const std::string& ausgabe) {
     if (!ausgabe.empty()) {
-        zDatei.emplace(QString::fromStdString(ausgabe));
+        zDatei.emplace(Pfadargument(ausgabe));
         zPuffer = "\xEF\xBB\xBF";
     }
 }
