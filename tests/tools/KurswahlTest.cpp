@@ -76,3 +76,41 @@ TEST(KurswahlTest, EveryCourseOfEveryStudentWithItsKindExamAndAbiturSubject) {
     EXPECT_EQ(kurse[u"Q1.1 BI LK"_s], QStringList{u"Leistung"_s});
     EXPECT_EQ(kurse[u"Q1.1 M LK"_s].size(), 4);
 }
+
+TEST(KurswahlTest, AResubmissionCountsWithItsOwnCoursesTheReplacedFileWithNone) {
+    const Handjahrgang j;
+    // An older file of the student of bi-lk.vkw, still with English as advanced course and without
+    // Biology: a table that took the wrong file of the two, or mixed up whose courses are whose,
+    // shows it.
+    const QString alt = j.pfad(u"leistung-alt.vkw"_s);
+    werkzeug::schreiben(alt, j.wahl(u"Leistung"_s, [](Schueler& s) {
+        s.Laufbahn.FachdatenLoeschen(s.Laufbahn.FindeFachdatenNummer(u"BI"_s));
+    }));
+    QFile datei(alt);
+    ASSERT_TRUE(datei.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        datei.setFileTime(QDateTime(QDate(2020, 1, 1), QTime(8, 0)), QFileDevice::FileModificationTime));
+    datei.close();
+
+    const Lauf l = werkzeug::starten({u"kurswahl"_s, u"--config"_s, j.konfig(), j.jahrgang()});
+    ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+    EXPECT_TRUE(l.fehler.contains(u"ersetzt: jahrgang/leistung-alt.vkw"_s)) << l.fehler.toStdString();
+    std::map<QString, std::set<QString>> jeSchueler;
+    const QList<QStringList> t = werkzeug::csvTabelle(l.ausgabe);
+    for (const QStringList& z : t.mid(1))
+        jeSchueler[z[1]].insert(z[3] + u'|' + z[5]);
+    ASSERT_EQ(jeSchueler.size(), 4u);
+    EXPECT_EQ(jeSchueler.at(u"Leistung"_s), kurseDerDatei(j, u"bi-lk.vkw"_s));
+    EXPECT_EQ(jeSchueler.at(Handjahrgang::Skriptname), kurseDerDatei(j, u"ohne-bi.vkw"_s));
+
+    const Lauf listen =
+        werkzeug::starten({u"kurswahl"_s, u"--config"_s, j.konfig(), u"--kurslisten"_s, j.jahrgang()});
+    ASSERT_EQ(listen.status, 0) << listen.fehler.toStdString();
+    const QList<QStringList> k = werkzeug::csvTabelle(listen.ausgabe);
+    EXPECT_EQ(k.size(), t.size());
+    std::map<QString, QString> groesse;
+    for (const QStringList& z : k.mid(1))
+        groesse[z[0] + u' ' + z[1] + u' ' + z[3]] = z[4];
+    EXPECT_EQ(groesse[u"Q1.1 BI LK"_s], u"1"_s);
+    EXPECT_EQ(groesse[u"Q1.1 E LK"_s], u"3"_s) << "the replaced file's English course counts nowhere";
+}

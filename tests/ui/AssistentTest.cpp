@@ -20,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -94,6 +95,35 @@ TEST_F(Assistent, FensterUndReiterStehenWieVorgesehen) {
         EXPECT_EQ(u->font().family() == QStringLiteral("Arial"), reiter[i].arial);
         EXPECT_TRUE(u->alignment() & Qt::AlignHCenter);
     }
+}
+
+// Rows of `bild` with ink in them: a pixel clearly darker than the background.
+int Tintenzeilen(const QImage& bild) {
+    int zeilen = 0;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < bild.width(); ++x)
+            if (qGray(bild.pixel(x, y)) < 160) {
+                ++zeilen;
+                break;
+            }
+    return zeilen;
+}
+
+// The dots of a capital "Ü" reach above the font's ascent; a text that starts with one keeps them
+// as a free painting of the letter shows them.
+TEST_F(Assistent, DiePunkteEinesUeAmTextanfangBleibenGanz) {
+    geladen = uifixture::laden(uifixture::einzel());
+    QLabel* text = Oeffnen().Basisdaten()->TextLabelAlt();
+    const QString ue = QStringLiteral("Ü");
+    text->setText(ue);
+    text->resize(text->width(), text->heightForWidth(text->width()));
+    QImage frei(100, 100, QImage::Format_RGB32);
+    frei.fill(Qt::white);
+    QPainter maler(&frei);
+    maler.setFont(text->font());
+    maler.drawText(20, 60, ue);
+    maler.end();
+    EXPECT_EQ(Tintenzeilen(text->grab().toImage()), Tintenzeilen(frei));
 }
 
 TEST_F(Assistent, DieSteuerelementeDerBasisdatenLiegenAnIhremPlatz) {

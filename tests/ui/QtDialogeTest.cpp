@@ -1,11 +1,13 @@
 #include "ui/shell/QtDialoge.h"
 #include "ui/EchteDialoge.h"
+#include "ui/shell/Menueplatz.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +15,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -259,6 +262,57 @@ TEST_F(Echt, MenueGibtDenGewaehltenEintragOderNichts) {
     }
     EchteDialoge antwort({[](QWidget* m) { QTest::keyClick(m, Qt::Key_Escape); }});
     EXPECT_EQ(echte.Menue(menue, QPoint(100, 100)), nullptr);
+}
+
+// A menu taller than the screen opens inside the screen's free area as one scrolling column: its
+// last entry is reached with the keyboard, also when it was asked for near the bottom edge. A short
+// menu opens where it was asked for.
+TEST_F(Echt, EinLangesMenueBleibtImFreienBereichUndRollt) {
+    const QRect frei = QGuiApplication::primaryScreen()->availableGeometry();
+    // The offscreen platform keeps a window's frame of 2 pixels on the screen, so a menu at the
+    // screen's top edge comes down by those.
+    const QRect erlaubt = frei.adjusted(0, 0, 0, 2);
+    struct Fall {
+        int eintraege;
+        QPoint wunsch;
+    };
+    for (const Fall& fall :
+         {Fall{80, frei.bottomLeft() + QPoint(10, -30)}, Fall{80, frei.topLeft() + QPoint(10, 40)},
+          Fall{3, frei.topLeft() + QPoint(10, 40)}}) {
+        QMenu menue;
+        for (int i = 1; i <= fall.eintraege; ++i)
+            menue.addAction(u"Sprache %1"_s.arg(i));
+        QRect lage;
+        EchteDialoge antwort({[&lage](QWidget* m) {
+            lage = m->geometry();
+            QTest::keyClick(m, Qt::Key_End);
+            QTest::keyClick(m, Qt::Key_Return);
+        }});
+        EXPECT_EQ(echte.Menue(menue, fall.wunsch), menue.actions().back()) << fall.eintraege;
+        EXPECT_LE(lage.height(), frei.height());
+        EXPECT_TRUE(erlaubt.contains(lage)) << lage.top() << ".." << lage.bottom() << " in " << frei.height();
+        if (fall.eintraege < 10) {
+            EXPECT_EQ(lage.topLeft(), fall.wunsch);
+        }
+    }
+}
+
+// Where a menu goes when the free area leaves out a taskbar at the top or the bottom.
+TEST(Menueplatz, EinMenueBleibtImFreienBereich) {
+    const QRect frei(0, 40, 1366, 728); // a taskbar of 40 rows at the top of a 1366 × 768 screen
+    struct Fall {
+        QSize groesse;
+        QPoint wunsch;
+        QRect erwartet;
+    };
+    for (const Fall& fall : {
+             Fall{{200, 300}, {100, 100}, {100, 100, 200, 300}},   // fits where asked for
+             Fall{{200, 300}, {100, 700}, {100, 468, 200, 300}},   // moved up above the bottom edge
+             Fall{{200, 300}, {100, 10}, {100, 40, 200, 300}},     // not under the taskbar
+             Fall{{200, 300}, {1300, 100}, {1166, 100, 200, 300}}, // moved left of the right edge
+             Fall{{200, 1500}, {100, 600}, {100, 40, 200, 728}},   // taller than the area: all of it
+         })
+        EXPECT_EQ(Menueplatz::Eingepasst(fall.groesse, fall.wunsch, frei), fall.erwartet) << fall.wunsch.y();
 }
 
 // The print dialog prints into the file named in its own field when no printer is installed.

@@ -13,9 +13,10 @@ void registriereCollect(CLI::App& app) {
                              "die Übersicht in diese Datei schreiben (UTF-8 mit BOM für Tabellenprogramme); "
                              "sonst auf die Standardausgabe");
     cmd->callback([o] {
-        const Jahrgang j = JahrgangLesen(*o);
+        const Jahrgang j = JahrgangLesen(*o, {Umfang::Uebersicht, {}});
         JahrgangMelden(j, true);
-        CsvAusgeben(CsvText(Uebersichtstabelle(j.zeilen, j.ohneAbgabe, j.konfiguration.mitListe)),
-                    o->ausgabe);
+        CsvStrom csv(o->ausgabe);
+        UebersichtstabelleSchreiben(j.zeilen, j.ohneAbgabe, j.konfiguration.mitListe, csv);
+        csv.abschliessen();
     });
 }

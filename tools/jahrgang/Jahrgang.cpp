@@ -57,18 +57,26 @@ std::function<void(int, int)> Fortschrittszeile(const QString& was, int ab, int 
     };
 }
 
-Jahrgang JahrgangLesen(const JahrgangOptionen& o) {
-    Jahrgang j{KonfigurationAusDatei(QString::fromStdString(o.config)), {}, {}, 0};
+Jahrgang JahrgangLesen(const JahrgangOptionen& o, const Sammelweise& weise) {
+    Jahrgang j = JahrgangOeffnen(o);
+    JahrgangSammeln(j, o, weise);
+    return j;
+}
+
+Jahrgang JahrgangOeffnen(const JahrgangOptionen& o) {
+    return {KonfigurationAusDatei(QString::fromStdString(o.config)), {}, {}, 0};
+}
+
+void JahrgangSammeln(Jahrgang& j, const JahrgangOptionen& o, const Sammelweise& weise) {
     const Funde funde = WahldateienFinden(o.pfade);
     if (funde.dateien.empty())
         throw Abbruch{ExitEingabe, u"Es wurden keine Wahldateien (*.vkw) gefunden."_s};
     j.doppeltGenannt = funde.doppelt;
     j.zeilen = WahldateienSammeln(j.konfiguration, funde.dateien,
-                                  Fortschrittszeile(u"Wahldateien geprüft"_s, 50, 25));
+                                  Fortschrittszeile(u"Wahldateien geprüft"_s, 50, 25), weise);
     EineWahlJeSchueler(j.zeilen);
     if (j.konfiguration.mitListe && j.konfiguration.dieSchuelerliste)
         j.ohneAbgabe = MitListeAbgleichen(j.zeilen, *j.konfiguration.dieSchuelerliste);
-    return j;
 }
 
 void JahrgangMelden(const Jahrgang& j, bool gelesenReicht) {

@@ -41,7 +41,12 @@ std::function<void(int, int)> Fortschrittszeile(const QString& was, int ab, int 
 
 // Reads the configuration and checks every choice file, with a progress line on standard error
 // for a big year group; counts one file per student. Throws Abbruch when no choice file is found.
-Jahrgang JahrgangLesen(const JahrgangOptionen& o);
+Jahrgang JahrgangLesen(const JahrgangOptionen& o, const Sammelweise& weise = {});
+
+// The same in two steps, for a command that streams: the configuration first, so that the command
+// can prepare what takes each row as it is read (Sammelweise), then the files.
+Jahrgang JahrgangOeffnen(const JahrgangOptionen& o);
+void JahrgangSammeln(Jahrgang& j, const JahrgangOptionen& o, const Sammelweise& weise);
 
 // Says on standard error what the counts leave out or take instead: every file that could not be
 // read or checked (with the student where the file still names them and why), every file replaced

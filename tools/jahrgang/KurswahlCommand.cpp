@@ -15,53 +15,66 @@ struct KurswahlOptionen {
     bool kurslisten = false;
 };
 
-QString jaNein(bool wert) {
-    return wert ? u"ja"_s : u"nein"_s;
+QByteArrayView jaNein(bool wert) {
+    return wert ? "ja" : "nein";
 }
 
-QString abiturfach(int nummer) {
-    return nummer > 0 ? QString::number(nummer) : QString();
+QByteArray abiturfach(int nummer) {
+    return nummer > 0 ? QByteArray::number(nummer) : QByteArray();
+}
+
+QByteArray schuelerzellen(const Uebersichtszeile& s) {
+    return CsvTeil({s.name, s.vorname, s.guid});
 }
 
 // One row per student, subject and half-year.
-Tabelle jeSchueler(const Kurswahltabelle& t, const APODatei& katalog) {
-    Tabelle tabelle{{u"Name"_s, u"Vorname"_s, u"GUID"_s, u"Fach"_s, u"Bezeichnung"_s, u"Halbjahr"_s,
-                     u"Kursart"_s, u"schriftlich"_s, u"Abiturfach"_s}};
+void jeSchueler(const Kurswahltabelle& t, const APODatei& katalog, CsvStrom& csv) {
+    csv.zeile({u"Name"_s, u"Vorname"_s, u"GUID"_s, u"Fach"_s, u"Bezeichnung"_s, u"Halbjahr"_s, u"Kursart"_s,
+               u"schriftlich"_s, u"Abiturfach"_s});
+    std::vector<QByteArray> kurse;
+    for (const Jahrgangskurs& k : t.kurse())
+        kurse.push_back(CsvTeil({k.fach, katalog.FachNameVonKuerzel(k.fach),
+                                 katalog.HalbjahrKuerzel(k.halbjahr), Kursartkuerzel(k.art)}));
     for (std::size_t i = 0; i < t.schueler().size(); ++i) {
-        const Uebersichtszeile& s = *t.schueler()[i];
-        for (const Kurswahl& w : t.kurseVon(i)) {
-            const Jahrgangskurs& k = t.kurse()[w.kurs];
-            tabelle.push_back({s.name, s.vorname, s.guid, k.fach, katalog.FachNameVonKuerzel(k.fach),
-                               katalog.HalbjahrKuerzel(k.halbjahr), Kursartkuerzel(k.art),
-                               jaNein(w.schriftlich), abiturfach(w.abiturfach)});
-        }
+        const QByteArray schueler = schuelerzellen(*t.schueler()[i]);
+        for (const Kurswahl& w : t.kurseVon(i))
+            csv.zeile({schueler, kurse[w.kurs], jaNein(w.schriftlich), abiturfach(w.abiturfach)});
     }
-    return tabelle;
 }
 
 // One row per course and student, course by course: the lists a school hands its teachers.
-Tabelle jeKurs(const Kurswahltabelle& t, const APODatei& katalog) {
-    Tabelle tabelle{{u"Halbjahr"_s, u"Fach"_s, u"Bezeichnung"_s, u"Kursart"_s, u"Schüler im Kurs"_s,
-                     u"Name"_s, u"Vorname"_s, u"GUID"_s, u"schriftlich"_s}};
+void jeKurs(const Kurswahltabelle& t, const APODatei& katalog, CsvStrom& csv) {
+    csv.zeile({u"Halbjahr"_s, u"Fach"_s, u"Bezeichnung"_s, u"Kursart"_s, u"Schüler im Kurs"_s, u"Name"_s,
+               u"Vorname"_s, u"GUID"_s, u"schriftlich"_s});
+    std::vector<QByteArray> schueler;
+    schueler.reserve(t.schueler().size());
+    for (const Uebersichtszeile* s : t.schueler())
+        schueler.push_back(schuelerzellen(*s));
     for (std::size_t k = 0; k < t.kurse().size(); ++k) {
         const Jahrgangskurs& kurs = t.kurse()[k];
-        const QString anzahl = QString::number(t.teilnehmer(k).size());
-        for (const Kursteilnehmer& teilnehmer : t.teilnehmer(k)) {
-            const Uebersichtszeile& s = *t.schueler()[teilnehmer.schueler];
-            tabelle.push_back({katalog.HalbjahrKuerzel(kurs.halbjahr), kurs.fach,
-                               katalog.FachNameVonKuerzel(kurs.fach), Kursartkuerzel(kurs.art), anzahl,
-                               s.name, s.vorname, s.guid, jaNein(teilnehmer.schriftlich)});
-        }
+        const QByteArray zellen =
+            CsvTeil({katalog.HalbjahrKuerzel(kurs.halbjahr), kurs.fach, katalog.FachNameVonKuerzel(kurs.fach),
+                     Kursartkuerzel(kurs.art), QString::number(t.teilnehmer(k).size())});
+        for (const Kursteilnehmer& teilnehmer : t.teilnehmer(k))
+            csv.zeile({zellen, schueler[teilnehmer.schueler], jaNein(teilnehmer.schriftlich)});
     }
-    return tabelle;
 }
 
+// The table is filled while the files are read and written row by row: only the courses of
+// each student stay in memory, not their careers or the text of the table.
 void kurswahl(const KurswahlOptionen& o) {
-    const Jahrgang j = JahrgangLesen(o.jahrgang);
-    JahrgangMelden(j);
+    Jahrgang j = JahrgangOeffnen(o.jahrgang);
     const APODatei& katalog = *j.konfiguration.APODaten;
-    const Kurswahltabelle t(j.zeilen, katalog);
-    CsvAusgeben(CsvText(o.kurslisten ? jeKurs(t, katalog) : jeSchueler(t, katalog)), o.jahrgang.ausgabe);
+    Kurswahltabelle t(katalog);
+    JahrgangSammeln(j, o.jahrgang, {Umfang::Kurse, [&t](const Uebersichtszeile& z) { t.aufnehmen(z); }});
+    JahrgangMelden(j);
+    t.abschliessen(j.zeilen);
+    CsvStrom csv(o.jahrgang.ausgabe);
+    if (o.kurslisten)
+        jeKurs(t, katalog, csv);
+    else
+        jeSchueler(t, katalog, csv);
+    csv.abschliessen();
 }
 
 } // namespace

@@ -1,69 +1,87 @@
 #include "tools/jahrgang/Kurswahltabelle.h"
 
 #include "regulation/APODatei.h"
-#include "tools/jahrgang/Fachordnung.h"
 
 #include <algorithm>
-#include <map>
-#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-using Kursschluessel = std::tuple<int, int, Kursart>; // half-year, subject's place, kind
-
-Kursschluessel schluessel(const Jahrgangskurs& k) {
-    return {k.halbjahr, k.fachstelle, k.art};
-}
-
-} // namespace
-
 Kurswahltabelle::Kurswahltabelle(const std::vector<Uebersichtszeile>& zeilen, const APODatei& katalog)
-    : zHalbjahre(katalog.HalbjahrMax()) {
-    const Fachordnung ordnung(katalog);
-    std::map<Kursschluessel, Jahrgangskurs> gefunden;
-    for (const Uebersichtszeile& z : zeilen) {
-        if (!Gezaehlt(z))
-            continue;
-        zSchueler.push_back(&z);
-        for (const Fachbelegung& f : z.belegung) {
-            const auto [stelle, fach] = ordnung.schluessel(f.fach);
-            for (std::size_t h = 0; h < f.kurse.size(); ++h)
-                if (f.kurse[h] & KursBelegt) {
-                    const Jahrgangskurs k{fach, stelle, static_cast<int>(h) + 1, KursartVon(f.kurse[h])};
-                    gefunden.try_emplace(schluessel(k), k);
-                }
-        }
-    }
-    std::map<Kursschluessel, std::uint32_t> stelle;
-    for (const auto& [s, k] : gefunden) {
-        stelle.emplace(s, static_cast<std::uint32_t>(zKurse.size()));
-        zKurse.push_back(k);
-    }
-    zTeilnehmer.resize(zKurse.size());
-    zWahlen.resize(zSchueler.size());
-    for (std::uint32_t i = 0; i < zSchueler.size(); ++i) {
-        for (const Fachbelegung& f : zSchueler[i]->belegung) {
-            const int fachstelle = ordnung.schluessel(f.fach).first;
-            for (std::size_t h = 0; h < f.kurse.size(); ++h) {
-                if (!(f.kurse[h] & KursBelegt))
-                    continue;
-                const std::uint32_t k =
-                    stelle.at({static_cast<int>(h) + 1, fachstelle, KursartVon(f.kurse[h])});
-                // A career that names a subject twice (a hand-made file) is in its course once.
-                if (!zTeilnehmer[k].empty() && zTeilnehmer[k].back().schueler == i)
-                    continue;
-                const bool schriftlich = (f.kurse[h] & KursSchriftlich) != 0;
-                zWahlen[i].push_back({k, schriftlich, f.abiturfach});
-                zTeilnehmer[k].push_back({i, schriftlich});
-            }
-        }
-        std::sort(zWahlen[i].begin(), zWahlen[i].end(),
-                  [](const Kurswahl& a, const Kurswahl& b) { return a.kurs < b.kurs; });
-    }
+    : Kurswahltabelle(katalog) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        aufnehmenAn(i, zeilen[i]);
+    abschliessenNach(zeilen, false);
 }
 
+Kurswahltabelle::Kurswahltabelle(const APODatei& katalog)
+    : zOrdnung(katalog), zHalbjahre(katalog.HalbjahrMax()) {}
+
+void Kurswahltabelle::aufnehmen(const Uebersichtszeile& z) {
+    aufnehmenAn(z.nummer, z);
+}
+
+void Kurswahltabelle::abschliessen(const std::vector<Uebersichtszeile>& zeilen) {
+    abschliessenNach(zeilen, true);
+}
+
+void Kurswahltabelle::aufnehmenAn(std::size_t platz, const Uebersichtszeile& z) {
+    if (!z.lesefehler.isEmpty())
+        return;
+    std::vector<Kurswahl> wahlen;
+    for (const Fachbelegung& f : z.belegung) {
+        const auto [stelle, fach] = zOrdnung.schluessel(f.fach);
+        for (std::size_t h = 0; h < f.kurse.size(); ++h) {
+            if (!(f.kurse[h] & KursBelegt))
+                continue;
+            const Kursschluessel s{static_cast<int>(h) + 1, stelle, KursartVon(f.kurse[h])};
+            const auto [it, neu] = zGefunden.try_emplace(s, static_cast<std::uint32_t>(zKurse.size()));
+            if (neu)
+                zKurse.push_back({fach, stelle, static_cast<int>(h) + 1, KursartVon(f.kurse[h])});
+            wahlen.push_back(
+                {it->second, (f.kurse[h] & KursSchriftlich) != 0, static_cast<std::uint8_t>(f.abiturfach)});
+        }
+    }
+    // A career that names a subject twice (a hand-made file) is in its course once.
+    std::stable_sort(wahlen.begin(), wahlen.end(),
+                     [](const Kurswahl& a, const Kurswahl& b) { return a.kurs < b.kurs; });
+    wahlen.erase(std::unique(wahlen.begin(), wahlen.end(),
+                             [](const Kurswahl& a, const Kurswahl& b) { return a.kurs == b.kurs; }),
+                 wahlen.end());
+    wahlen.shrink_to_fit();
+    if (zJeDatei.size() <= platz)
+        zJeDatei.resize(platz + 1);
+    zJeDatei[platz] = std::move(wahlen);
+}
+
+void Kurswahltabelle::abschliessenNach(const std::vector<Uebersichtszeile>& zeilen, bool nachNummer) {
+    // The courses in their order; `neu[k]` is where the course met k-th went.
+    std::vector<std::uint32_t> neu(zKurse.size());
+    std::vector<Jahrgangskurs> kurse;
+    kurse.reserve(zKurse.size());
+    for (const auto& [schluessel, k] : zGefunden) {
+        neu[k] = static_cast<std::uint32_t>(kurse.size());
+        kurse.push_back(std::move(zKurse[k]));
+    }
+    zKurse = std::move(kurse);
+    zGefunden.clear();
+    zTeilnehmer.assign(zKurse.size(), {});
+    for (std::size_t r = 0; r < zeilen.size(); ++r) {
+        const Uebersichtszeile& z = zeilen[r];
+        const std::size_t platz = nachNummer ? z.nummer : r;
+        if (!Gezaehlt(z) || platz >= zJeDatei.size())
+            continue;
+        const auto i = static_cast<std::uint32_t>(zSchueler.size());
+        zSchueler.push_back(&z);
+        std::vector<Kurswahl>& wahlen = zWahlen.emplace_back(std::move(zJeDatei[platz]));
+        for (Kurswahl& w : wahlen)
+            w.kurs = neu[w.kurs];
+        std::sort(wahlen.begin(), wahlen.end(),
+                  [](const Kurswahl& a, const Kurswahl& b) { return a.kurs < b.kurs; });
+        for (const Kurswahl& w : wahlen)
+            zTeilnehmer[w.kurs].push_back({i, w.schriftlich});
+    }
+    zJeDatei = {};
+}
 Konflikte Kurswahltabelle::konflikte(int halbjahr) const {
     Konflikte c;
     std::vector<std::size_t> stelle(zKurse.size(), zKurse.size());

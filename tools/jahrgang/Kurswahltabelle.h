@@ -1,10 +1,13 @@
 #pragma once
 
 #include "tools/jahrgang/Belegung.h"
+#include "tools/jahrgang/Fachordnung.h"
 #include "tools/jahrgang/Sammeln.h"
 
 #include <QString>
 #include <cstdint>
+#include <map>
+#include <tuple>
 #include <vector>
 
 class APODatei;
@@ -25,6 +28,15 @@ class APODatei;
 //
 // Only rows that count (Gezaehlt: read, checked, not replaced by a newer file of the student) are
 // students of the table. The table points into the rows; they must outlive it.
+//
+// A year group too big to keep its careers fills the table while the files are read and keeps
+// only the courses:
+//
+//     Jahrgang j = JahrgangOeffnen(optionen);
+//     Kurswahltabelle t(*j.konfiguration.APODaten);
+//     JahrgangSammeln(j, optionen, {Umfang::Kurse, [&t](const Uebersichtszeile& z) { t.aufnehmen(z); }});
+//     JahrgangMelden(j);
+//     t.abschliessen(j.zeilen);
 
 // A course the school forms for one half-year: a subject in one kind of course. How many parallel
 // courses it becomes is the course planning's business.
@@ -45,7 +57,7 @@ struct Kursteilnehmer {
 struct Kurswahl {
     std::uint32_t kurs = 0; // index into Kurswahltabelle::kurse()
     bool schriftlich = false;
-    int abiturfach = 0; // 1 to 4, 0 for no Abitur subject
+    std::uint8_t abiturfach = 0; // 1 to 4, 0 for no Abitur subject
 };
 
 // The courses of one half-year and, for every pair of them, how many students take both.
@@ -58,7 +70,16 @@ struct Konflikte {
 
 class Kurswahltabelle {
 public:
+    // aufnehmen() and abschliessen() at once, for rows that keep their career.
     Kurswahltabelle(const std::vector<Uebersichtszeile>& zeilen, const APODatei& katalog);
+
+    // Empty, to be filled while the files are read.
+    explicit Kurswahltabelle(const APODatei& katalog);
+    // Keeps the courses of a row that was read, in any order, each row once.
+    void aufnehmen(const Uebersichtszeile& z);
+    // The rows in their order, the same rows as were taken in: those that count become the
+    // students, the courses of the others are dropped. The table is complete afterwards.
+    void abschliessen(const std::vector<Uebersichtszeile>& zeilen);
 
     // The counted students, in the order of the rows (collect's order: by surname).
     const std::vector<const Uebersichtszeile*>& schueler() const { return zSchueler; }
@@ -74,6 +95,19 @@ public:
     Konflikte konflikte(int halbjahr) const;
 
 private:
+    // A row's courses are kept at `platz`; abschliessen finds them by the row's file number or,
+    // for rows taken in their order, by the row's place.
+    void aufnehmenAn(std::size_t platz, const Uebersichtszeile& z);
+    void abschliessenNach(const std::vector<Uebersichtszeile>& zeilen, bool nachNummer);
+
+    using Kursschluessel = std::tuple<int, int, Kursart>; // half-year, subject's place, kind
+
+    Fachordnung zOrdnung;
+    // Until abschliessen(): the courses in the order they were met, and each row's courses by its
+    // file number, pointing into that order.
+    std::map<Kursschluessel, std::uint32_t> zGefunden;
+    std::vector<std::vector<Kurswahl>> zJeDatei;
+
     std::vector<const Uebersichtszeile*> zSchueler;
     std::vector<Jahrgangskurs> zKurse;
     std::vector<std::vector<Kursteilnehmer>> zTeilnehmer;

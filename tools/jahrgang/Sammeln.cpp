@@ -34,8 +34,8 @@ struct Pruefer {
     QString fehler; // the version's rules cannot run
 };
 
-// One copy of each message text for the whole year group: thousands of students share a few
-// dozen texts.
+// One copy of each message text and subject code for the whole year group: thousands of students
+// share a few dozen texts.
 class Meldungsvorrat {
 public:
     QString teilen(const QString& text) {
@@ -50,7 +50,8 @@ private:
 
 class Sammler {
 public:
-    Sammler(const Konfiguration& k, Meldungsvorrat& vorrat) : zKatalog(*k.APODaten), zVorrat(vorrat) {}
+    Sammler(const Konfiguration& k, Meldungsvorrat& vorrat, Umfang umfang)
+        : zKatalog(*k.APODaten), zVorrat(vorrat), zUmfang(umfang) {}
 
     Uebersichtszeile zeile(const Fundstelle& f) {
         Uebersichtszeile z;
@@ -89,12 +90,14 @@ private:
         z.guid = s.GUID;
         z.neu = s.Neu;
         for (int i = 1; i <= 4; ++i)
-            z.abiturfaecher[i - 1] = s.Abitur.LiefereAbiturfach(i).Kuerzel;
+            z.abiturfaecher[i - 1] = zVorrat.teilen(s.Abitur.LiefereAbiturfach(i).Kuerzel);
         s.ErmittleStundenStatistik();
         z.stundenEF = s.Stunden.StundenEPH;
         z.stundenQ1 = s.Stunden.StundenQ1;
         z.stundenQ2 = s.Stunden.StundenQ2;
         z.belegung = Belegung(s);
+        for (Fachbelegung& f : z.belegung)
+            f.fach = zVorrat.teilen(f.fach);
         for (int i = 1; i <= s.Basis.Sprachen->Anzahl(); ++i) {
             const SprachKurs& sprache = *s.Basis.Sprachen->ZeigeSprache(i);
             z.sprachen.push_back({sprache.Fach, sprache.SIVon, sprache.SIBis});
@@ -115,6 +118,8 @@ private:
             z.lesefehler = p.fehler;
             return;
         }
+        if (zUmfang == Umfang::Kurse)
+            return;
         for (const Panel panel : AllePanels) {
             const std::size_t i = Index(panel);
             for (const Pruefmeldung& m : p.panels->Pruefen(s, panel)) {
@@ -138,6 +143,7 @@ private:
 
     const APODatei& zKatalog;
     Meldungsvorrat& zVorrat;
+    Umfang zUmfang;
     std::map<const APOGost*, Pruefer> zPruefer;
 };
 
@@ -152,6 +158,14 @@ Ordnung ordnungVon(const Uebersichtszeile& z) {
             z.name,
             z.vorname,
             z.datei};
+}
+
+// What a row keeps after its command has taken what it needs.
+void zuschneiden(Uebersichtszeile& z, Umfang umfang) {
+    if (umfang == Umfang::Ganz)
+        return;
+    z.belegung = {};
+    z.sprachen = {};
 }
 
 // The keys are computed once per row, not once per comparison.
@@ -234,15 +248,24 @@ Funde WahldateienFinden(const std::vector<std::string>& pfade) {
 // decoded grids, the configuration is only read.
 std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k,
                                                  const std::vector<Fundstelle>& dateien,
-                                                 const std::function<void(int, int)>& fortschritt) {
+                                                 const std::function<void(int, int)>& fortschritt,
+                                                 const Sammelweise& weise) {
     std::vector<Uebersichtszeile> zeilen(dateien.size());
     std::vector<Ordnung> ordnung(dateien.size());
     Meldungsvorrat vorrat;
+    std::mutex abgabe;
     Verteilen(
-        static_cast<int>(dateien.size()), [&] { return Sammler(k, vorrat); },
+        static_cast<int>(dateien.size()), [&] { return Sammler(k, vorrat, weise.umfang); },
         [&](Sammler& sammler, int i) {
-            zeilen[i] = sammler.zeile(dateien[i]);
-            ordnung[i] = ordnungVon(zeilen[i]);
+            Uebersichtszeile z = sammler.zeile(dateien[i]);
+            z.nummer = static_cast<std::size_t>(i);
+            if (weise.nehmen) {
+                const std::lock_guard sperre(abgabe);
+                weise.nehmen(z);
+            }
+            zuschneiden(z, weise.umfang);
+            ordnung[i] = ordnungVon(z);
+            zeilen[i] = std::move(z);
         },
         fortschritt);
     return geordnet(std::move(zeilen), ordnung);

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,10 +29,11 @@ struct Sprachfolge {
 
 // One row of the counsellor's overview: one choice file.
 struct Uebersichtszeile {
-    QString datei;        // as it is opened
-    QString anzeige;      // as the counsellor knows it: the path below the folder given, or the file's name
-    qint64 geaendert = 0; // the file's modification time, in ms since the epoch
-    QString lesefehler;   // why the file could not be read or checked; empty when all went well
+    std::size_t nummer = 0; // the file's place among the files read, whatever the rows' order
+    QString datei;          // as it is opened
+    QString anzeige;        // as the counsellor knows it: the path below the folder given, or the file's name
+    qint64 geaendert = 0;   // the file's modification time, in ms since the epoch
+    QString lesefehler;     // why the file could not be read or checked; empty when all went well
     bool ganzGelesen = false; // the whole file was read, whether or not it could be checked
     QString name;
     QString vorname;
@@ -79,6 +81,22 @@ struct Funde {
 // list and becomes a row with its error.
 Funde WahldateienFinden(const std::vector<std::string>& pfade);
 
+// How much of every file the returned rows keep. Ninety thousand careers do not fit into memory
+// side by side: a command that needs less than the whole row says so and takes what it needs as
+// each file is read.
+enum class Umfang : std::uint8_t {
+    Ganz,       // checked by the panels, with the career (belegung, sprachen) and the messages
+    Uebersicht, // checked, with the messages; the career is dropped
+    Kurse,      // not checked (no messages, no counts); the career is dropped
+};
+
+struct Sammelweise {
+    Umfang umfang = Umfang::Ganz;
+    // Hears every row, whole, as soon as its file is read, before the row is cut to its Umfang:
+    // one call at a time, in no fixed order (Uebersichtszeile::nummer tells the file).
+    std::function<void(const Uebersichtszeile&)> nehmen;
+};
+
 // Reads every choice file with the configuration, runs the wizard's four panels on it and
 // returns the rows sorted by surname (German order, umlauts as their base letters), unreadable
 // files last. A file that cannot be read or checked becomes a row with its error, said so that a
@@ -86,7 +104,8 @@ Funde WahldateienFinden(const std::vector<std::string>& pfade);
 // aborts. `fortschritt` hears (done, total) after each file.
 std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k,
                                                  const std::vector<Fundstelle>& dateien,
-                                                 const std::function<void(int, int)>& fortschritt = {});
+                                                 const std::function<void(int, int)>& fortschritt = {},
+                                                 const Sammelweise& weise = {});
 
 // German order of names: letter case and umlauts do not count first (Ö sorts with O, ß as ss).
 QString Sortierschluessel(const QString& s);

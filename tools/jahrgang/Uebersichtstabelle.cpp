@@ -143,20 +143,20 @@ QString Feldwert(Feld f, const Uebersichtszeile& z) {
     return {};
 }
 
-Tabelle Uebersichtstabelle(const std::vector<Uebersichtszeile>& zeilen,
-                           const std::vector<Listenschueler>& ohneAbgabe, bool mitListe) {
+void UebersichtstabelleSchreiben(const std::vector<Uebersichtszeile>& zeilen,
+                                 const std::vector<Listenschueler>& ohneAbgabe, bool mitListe,
+                                 CsvStrom& csv) {
     QStringList kopf;
     for (const Feld f : Uebersichtsfelder())
         kopf << Feldkopf(f);
-    Tabelle t{kopf};
-    t.reserve(zeilen.size() + ohneAbgabe.size() + 1);
+    csv.zeile(kopf);
     for (const Uebersichtszeile& z : zeilen) {
         QStringList zeile;
         for (const Feld f : Uebersichtsfelder())
             zeile << Feldwert(f, z);
         if (mitListe)
             zeile[static_cast<int>(Feld::Schuelerliste)] = z.nichtInListe ? u"nein"_s : u"ja"_s;
-        t.push_back(std::move(zeile));
+        csv.zeile(zeile);
     }
     for (const Listenschueler& s : ohneAbgabe) {
         QStringList zeile(kopf.size());
@@ -165,7 +165,6 @@ Tabelle Uebersichtstabelle(const std::vector<Uebersichtszeile>& zeilen,
         zeile[static_cast<int>(Feld::GUID)] = s.guid;
         zeile[static_cast<int>(Feld::Stand)] = u"keine Wahldatei"_s;
         zeile[static_cast<int>(Feld::Schuelerliste)] = u"ja"_s;
-        t.push_back(std::move(zeile));
+        csv.zeile(zeile);
     }
-    return t;
 }

@@ -46,6 +46,7 @@ Feld FehlerFeld(std::size_t panel);
 Feld WarnungenFeld(std::size_t panel);
 
 // The counsellor's overview of a year group: a heading and one row per choice file, then, with the
-// school's list, one row per student of the list without a file.
-Tabelle Uebersichtstabelle(const std::vector<Uebersichtszeile>& zeilen,
-                           const std::vector<Listenschueler>& ohneAbgabe = {}, bool mitListe = false);
+// school's list, one row per student of the list without a file. Written row by row: the rows need
+// not carry the careers (Umfang::Uebersicht).
+void UebersichtstabelleSchreiben(const std::vector<Uebersichtszeile>& zeilen,
+                                 const std::vector<Listenschueler>& ohneAbgabe, bool mitListe, CsvStrom& csv);

@@ -1,5 +1,7 @@
 #include "ui/shell/QtDialoge.h"
 
+#include "ui/shell/Menueplatz.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -101,6 +103,7 @@ QString QtDialoge::DateiSpeichern(const Dateidialog& dialog) {
 }
 
 QAction* QtDialoge::Menue(QMenu& menue, const QPoint& globalePosition) {
+    const Menueplatz platz(menue, globalePosition);
     return menue.exec(globalePosition);
 }
 

@@ -1,10 +1,12 @@
 #include "ui/wizard/Seite.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +57,11 @@ QLabel* Seite::Mehrzeilig(const QString& text, const QFont& schrift) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
+    // Accents on capitals may reach above the font's ascent (the dots of "Ü" by two pixels in
+    // DejaVu Sans); at the label's top edge the first line would lose them.
+    const QFontMetrics masse(schrift);
+    label->setContentsMargins(
+        0, std::max(0, -masse.boundingRect(QStringLiteral("ÄÖÜ")).top() - masse.ascent()), 0, 0);
     // The column decides the width; the text wraps to it and is as high as it then needs.
     QSizePolicy breiteVonDerSpalte(QSizePolicy::Ignored, QSizePolicy::Preferred);
     breiteVonDerSpalte.setHeightForWidth(true);
