@@ -3,9 +3,9 @@
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Pruefliste.h"
-#include "student/Fremdsprachen.h"
 #include "support/Abbild.h"
 #include "support/Demositzung.h"
+#include "support/NeuerSchueler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,20 +25,12 @@ protected:
         Demositzung::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        pruefer = [this](Schueler& s) { return sitzung->Panels().Bewerten(s).AlleMeldungen(); };
+        pruefer = [this](Schueler& s) { return sitzung->Panels().AlleMeldungen(s); };
     }
 
     // A new student with these languages of lower secondary school ("E:5", "F:7") and no course.
     std::unique_ptr<Schueler> neu(const QStringList& sprachen) const {
-        auto s = std::make_unique<Schueler>(sitzung->DerSchueler().Katalog(), sitzung->Version().APOVersion);
-        for (const QString& sprache : sprachen) {
-            const QStringList teile = sprache.split(u':');
-            auto kurs = std::make_unique<SprachKurs>(teile[0], s->Katalog().HalbjahrMax());
-            kurs->SetzeSIVon(teile[1].toInt());
-            kurs->SetzeSIBis(10);
-            s->Basis.Sprachen->Anfuegen(std::move(kurs));
-        }
-        return s;
+        return NeuerSchueler(sitzung->DerSchueler().Katalog(), sitzung->Version().APOVersion, sprachen);
     }
 
     std::vector<int> fehler(const Schueler& s) {
