@@ -46,8 +46,9 @@ protected:
                 if (!fach.KursVorhanden(h))
                     continue;
                 EXPECT_TRUE(danach->KursVorhanden(h)) << h;
-                if (fach.KursZeigen(h)->IstMarkiert(klausur))
+                if (fach.KursZeigen(h)->IstMarkiert(klausur)) {
                     EXPECT_TRUE(danach->KursZeigen(h)->IstMarkiert(klausur)) << h;
+                }
             }
             for (const QString& m : fach.Fachmarkierung.Elemente())
                 EXPECT_TRUE(danach->Fachmarkierung.Enthalten(m)) << m.toStdString();

@@ -2,7 +2,6 @@
 
 #include "config/Einstellungen.h"
 #include "config/Konfigurationsdatei.h"
-#include "config/Schulvorgaben.h"
 #include "core/BinaryStream.h"
 #include "output/CurlMailversand.h"
 #include "rules/Konfigurationsfehler.h"
