@@ -26,8 +26,7 @@ struct BerichtOptionen {
 QString blockungsseite(const Jahrgang& j, const Blockungslauf& l, const Blockungswuensche& w) {
     if (l.halbjahr.empty())
         return {};
-    const auto [aufgabe, ergebnis] = LaufBlocken(j, l, w);
-    return Blockungsseite(aufgabe, ergebnis);
+    return Blockungsseite(LaufBlocken(j, l, w));
 }
 
 void bericht(BerichtOptionen& o) {
