@@ -1,3 +1,4 @@
+#include "config/Schulvorgaben.h"
 #include "tools/Befehle.h"
 #include "tools/blockung/Blockungsaufgabe.h"
 #include "tools/blockung/Blockungslauf.h"
@@ -24,7 +25,15 @@ struct BlockungOptionen {
     Blockungslauf lauf;
     std::string schuelerCsv;
     std::string html;
+    bool mindestgroesseAngegeben = false;
 };
+
+// The command line's sizes, else the school's.
+void groessenEinsetzen(BlockungOptionen& o, const Schulvorgaben& schule) {
+    o.lauf.vorgaben.hoechstgroesse = o.jahrgang.groessen.MitSchulvorgaben(schule).hoechstens;
+    if (!o.mindestgroesseAngegeben && schule.mindestgroesse > 0)
+        o.lauf.vorgaben.mindestgroesse = schule.mindestgroesse;
+}
 
 QString name(const std::string& s) {
     return Pfadargument(s);
@@ -127,6 +136,7 @@ void blockung(BlockungOptionen& o) {
     const Blockungswuensche wuensche = LaufwuenscheLesen(o.lauf);
     const Jahrgang j = JahrgangLesen(o.jahrgang);
     JahrgangMelden(j);
+    groessenEinsetzen(o, j.konfiguration.vorgaben);
     const std::vector<Blockungsausgang> halbjahre = LaufBlocken(j, o.lauf, wuensche);
     for (const auto& [a, e] : halbjahre)
         ergebnisMelden(a, e);
@@ -163,8 +173,8 @@ void registriereBlockung(CLI::App& app) {
         ->type_name("DATEI");
     cmd->add_option("--html", o->html, "die Blockung als Seite zum Ansehen und Drucken (.html)")
         ->type_name("DATEI");
-    cmd->callback([o] {
-        o->lauf.vorgaben.hoechstgroesse = o->jahrgang.groessen.hoechstens;
+    cmd->callback([o, cmd] {
+        o->mindestgroesseAngegeben = cmd->count("--mindestgroesse") > 0;
         blockung(*o);
     });
 }
