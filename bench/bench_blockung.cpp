@@ -6,7 +6,8 @@
 //    collision and to the final one, and how many seeds reached the lower bound (then the blocking
 //    is optimal). Goal: within 10 s for 150 students.
 //  - BM_ExaktKollisionen: CBC on the exact model, minimising the collisions alone, bounded by
-//    VORKA_CBC_SEKUNDEN (default 600): the collisions it found and whether it proved them optimal.
+//    VORKA_CBC_SEKUNDEN (default 600 s of CPU time): the collisions of the best blocking it found
+//    (-1: none), its lower bound on them, and whether it proved them optimal.
 //
 // Usage: bench_blockung [benchmark flags]
 
@@ -100,9 +101,10 @@ void BM_ExaktKollisionen(benchmark::State& state) {
     const char* grenze = std::getenv("VORKA_CBC_SEKUNDEN");
     const double sekunden = grenze ? std::atof(grenze) : 600.0;
     for (auto _ : state) {
-        const std::optional<ExakteBlockung> e = ExaktBlocken(m, sekunden, 1);
-        state.counters["kollisionen"] = e ? e->bewertung.kollisionen : -1;
-        state.counters["bewiesen"] = e && e->bewiesen ? 1 : 0;
+        const ExakteBlockung e = ExaktBlocken(m, sekunden, 1);
+        state.counters["kollisionen"] = e.blockung ? e.bewertung.kollisionen : -1;
+        state.counters["schranke"] = e.schranke;
+        state.counters["bewiesen"] = e.bewiesen ? 1 : 0;
     }
 }
 BENCHMARK(BM_ExaktKollisionen)->Arg(60)->Arg(80)->Arg(150)->Arg(250)->Iterations(1)->Unit(benchmark::kSecond);

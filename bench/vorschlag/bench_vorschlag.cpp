@@ -24,9 +24,9 @@
 #include "regulation/Pruefliste.h"
 #include "rules/Aktualisieren.h"
 #include "rules/Panels.h"
-#include "student/Fremdsprachen.h"
 #include "student/Schueler.h"
 #include "support/Katalogfall.h"
+#include "support/NeuerSchueler.h"
 #include "vorschlag/Vorschlagssuche.h"
 #if __has_include("vorschlag/Vervollstaendigung.h")
 #include "vorschlag/Vervollstaendigung.h"
@@ -82,14 +82,7 @@ struct Fall {
 class Pruefung {
 public:
     explicit Pruefung(const APOGost& apo) : zPanels(apo) {}
-    std::vector<Pruefmeldung> operator()(Schueler& s) const {
-        std::vector<Pruefmeldung> alle;
-        for (const Panel p : AllePanels) {
-            const std::vector<Pruefmeldung> m = zPanels.Pruefen(s, p);
-            alle.insert(alle.end(), m.begin(), m.end());
-        }
-        return alle;
-    }
+    std::vector<Pruefmeldung> operator()(Schueler& s) const { return zPanels.AlleMeldungen(s); }
 
 private:
     Panelpruefer zPanels;
@@ -249,15 +242,7 @@ BENCHMARK(BM_Reparatur)->Iterations(1)->Unit(benchmark::kMillisecond);
 // A new student of the demo catalogue with these languages of lower secondary school.
 std::unique_ptr<Schueler> neuerSchueler(const QStringList& sprachen) {
     const Schueler& demo = *daten().einzel.derSchueler;
-    auto s = std::make_unique<Schueler>(demo.Katalog(), demo.AktuelleAPO()->APOVersion);
-    for (const QString& sprache : sprachen) {
-        const QStringList teile = sprache.split(u':');
-        auto kurs = std::make_unique<SprachKurs>(teile[0], s->Katalog().HalbjahrMax());
-        kurs->SetzeSIVon(teile[1].toInt());
-        kurs->SetzeSIBis(10);
-        s->Basis.Sprachen->Anfuegen(std::move(kurs));
-    }
-    return s;
+    return NeuerSchueler(demo.Katalog(), demo.AktuelleAPO()->APOVersion, sprachen);
 }
 
 std::vector<Fall> gruppe(int nummer) {

@@ -55,7 +55,15 @@ std::unique_ptr<APODatei> katalogLesen(BinaryReader& in) {
 }
 } // namespace
 
-Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset) {
+int KonfigurationsVersion(const Konfiguration& k) {
+    return k.mitListe && !k.vorgaben.Leer() ? DateiVersionMitSchulvorgaben : DateiVersion;
+}
+
+bool KonfigurationsversionBekannt(int version) {
+    return version == DateiVersion || version == DateiVersionMitSchulvorgaben;
+}
+
+Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOffset, int version) {
     BinaryReader in(rest, startOffset);
     Konfiguration k;
     k.mitListe = in.readBoolean();
@@ -74,22 +82,29 @@ Konfiguration KonfigurationLesenAbVersion(const QByteArray& rest, qint64 startOf
         k.sprachenKorrekt = true;
         k.dieSchuelerliste = std::make_unique<Schuelerliste>(in, *k.APODaten);
     }
+    if (version == DateiVersionMitSchulvorgaben)
+        k.vorgaben = Schulvorgaben::Lesen(in, *k.APODaten);
     return k;
 }
 
 Konfiguration KonfigurationLesen(const QByteArray& bytes) {
     BinaryReader kopf(bytes.left(2));
-    VersionLesen(kopf);
-    return KonfigurationLesenAbVersion(bytes.mid(2), 2);
+    const int version = kopf.readInt16();
+    if (!KonfigurationsversionBekannt(version))
+        throw Lesefehler(0,
+                         u"Bei Byte 0 steht die Versionsnummer %1, erwartet wurde %2 oder %3."_s.arg(version)
+                             .arg(DateiVersion)
+                             .arg(DateiVersionMitSchulvorgaben));
+    return KonfigurationLesenAbVersion(bytes.mid(2), 2, version);
 }
 
 namespace {
-template <typename Schreiben> QByteArray geschrieben(Schreiben schreiben) {
+template <typename Schreiben> QByteArray geschrieben(Schreiben schreiben, int version = DateiVersion) {
     QByteArray bytes;
     QBuffer puffer(&bytes);
     puffer.open(QIODevice::WriteOnly);
     BinaryWriter out(&puffer);
-    out.writeInt16(DateiVersion);
+    out.writeInt16(version);
     schreiben(out);
     return bytes;
 }
@@ -110,13 +125,18 @@ QByteArray EinzelKonfigurationSchreiben(const QString& eMailAdresse, const APODa
 QByteArray KonfigurationSchreiben(const Konfiguration& k) {
     if (!k.mitListe)
         return EinzelKonfigurationSchreiben(k.EMailAdresse, *k.APODaten, k.sprachenKorrekt, *k.derSchueler);
-    return geschrieben([&](BinaryWriter& out) {
-        out.writeBoolean(true);
-        out.writeBoolean(k.MehrfachNutzung);
-        out.writePString(Hilfsmittel::Chiffre(k.EMailAdresse));
-        out.writeBoolean(k.NeueSchuelerMoeglich);
-        out.writeInt16(k.standardAPOVersion);
-        k.APODaten->SpeichernLite(out);
-        k.dieSchuelerliste->Speichern(out);
-    });
+    const int version = KonfigurationsVersion(k);
+    return geschrieben(
+        [&](BinaryWriter& out) {
+            out.writeBoolean(true);
+            out.writeBoolean(k.MehrfachNutzung);
+            out.writePString(Hilfsmittel::Chiffre(k.EMailAdresse));
+            out.writeBoolean(k.NeueSchuelerMoeglich);
+            out.writeInt16(k.standardAPOVersion);
+            k.APODaten->SpeichernLite(out);
+            k.dieSchuelerliste->Speichern(out);
+            if (version == DateiVersionMitSchulvorgaben)
+                k.vorgaben.Speichern(out);
+        },
+        version);
 }

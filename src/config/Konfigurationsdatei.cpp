@@ -78,10 +78,11 @@ Geladen Laden(const QString& datei) {
     const Eingabedatei e = EingabedateiLesen(datei);
     if (const Oeffnen p = problem(e.problem); p != Oeffnen::Ok)
         return {p, nullptr};
-    if (e.inhalt.size() < 2 || BinaryReader(e.inhalt.left(2)).readInt16() != DateiVersion)
+    const int version = e.inhalt.size() < 2 ? -1 : BinaryReader(e.inhalt.left(2)).readInt16();
+    if (!KonfigurationsversionBekannt(version))
         return {Oeffnen::FalscheVersion, nullptr};
     auto k = std::make_unique<GeladeneKonfiguration>();
-    k->inhalt = KonfigurationLesenAbVersion(e.inhalt.mid(2), 2);
+    k->inhalt = KonfigurationLesenAbVersion(e.inhalt.mid(2), 2, version);
     k->datei = QFileInfo(datei).absoluteFilePath();
     return {Oeffnen::Ok, std::move(k)};
 }

@@ -4,6 +4,8 @@
 #include "regulation/Pruefliste.h"
 #include "student/Schueler.h"
 
+#include <iterator>
+
 std::vector<Pruefmeldung> Bewertung::AlleMeldungen() const {
     std::vector<Pruefmeldung> alle;
     for (const auto& panel : meldungen)
@@ -26,6 +28,15 @@ QString Panelpruefer::Name(Panel p) const {
 
 std::vector<Pruefmeldung> Panelpruefer::Pruefen(Schueler& schueler, Panel p) const {
     return Aktualisieren(schueler, Laufliste(p));
+}
+
+std::vector<Pruefmeldung> Panelpruefer::AlleMeldungen(Schueler& schueler) const {
+    std::vector<Pruefmeldung> alle;
+    for (const Panel p : AllePanels) {
+        std::vector<Pruefmeldung> panel = Pruefen(schueler, p);
+        alle.insert(alle.end(), std::make_move_iterator(panel.begin()), std::make_move_iterator(panel.end()));
+    }
+    return alle;
 }
 
 Bewertung Panelpruefer::Bewerten(Schueler& schueler) const {

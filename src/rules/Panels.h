@@ -64,6 +64,9 @@ public:
     // Refreshes one panel for the student; the student's error set holds that panel's numbers
     // afterwards. Throws Konfigurationsfehler when a rule cannot work.
     std::vector<Pruefmeldung> Pruefen(Schueler& schueler, Panel p) const;
+    // Refreshes all four panels, without counting the hours, and gives their messages panel after
+    // panel: what the suggestions judge a changed copy by. Throws Konfigurationsfehler.
+    std::vector<Pruefmeldung> AlleMeldungen(Schueler& schueler) const;
     // Counts the student's hours and refreshes all four panels. Throws Konfigurationsfehler.
     Bewertung Bewerten(Schueler& schueler) const;
 

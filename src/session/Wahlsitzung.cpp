@@ -240,7 +240,7 @@ void Wahlsitzung::SucheNeuStarten() {
 }
 
 Pruefer Wahlsitzung::PanelPruefer() const {
-    return [this](Schueler& kopie) { return zPanels.Bewerten(kopie).AlleMeldungen(); };
+    return [this](Schueler& kopie) { return zPanels.AlleMeldungen(kopie); };
 }
 
 // The search starts with the first portion, off the path of the edit that asked for it.

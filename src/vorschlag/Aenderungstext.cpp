@@ -84,18 +84,23 @@ QString markenname(const APOGost* apo, int m) {
     return markierung ? markierung->Bezeichnung : QString::number(m);
 }
 
-// What happens to the subject, without its name: "in Q2.1 und Q2.2 belegen, ...".
+// How the courses are taken: with exams in all of them, or, for a subject that comes new without
+// any, orally; otherwise the exams follow on their own.
+QString belegart(const Fachaenderung& f) {
+    if (gleich(f.belegt, f.schriftlich))
+        return u" mit Klausuren belegen"_s;
+    return f.neu && f.schriftlich.empty() ? u" mündlich belegen"_s : u" belegen"_s;
+}
+
+// What happens to the subject, without its name: "in Q2.1 und Q2.2 belegen, ...". A subject that
+// comes new is named with the half-years it is taken in, never only as "chosen".
 QString was(const Schueler& schueler, Fachaenderung f) {
     const APODatei& katalog = schueler.Katalog();
-    const bool allesNeu = f.neu && f.abgewaehlt.empty() && f.schriftlich.empty();
     if (f.neu)
         neuBelegt(katalog, f);
     QStringList teile;
-    if (allesNeu && f.markiert.empty())
-        teile << u"neu wählen"_s;
-    else if (!f.belegt.empty())
-        teile << Halbjahrtext(katalog, f.belegt) +
-                     (gleich(f.belegt, f.schriftlich) ? u" mit Klausuren belegen"_s : u" belegen"_s);
+    if (!f.belegt.empty())
+        teile << Halbjahrtext(katalog, f.belegt) + belegart(f);
     if (!f.schriftlich.empty() && !gleich(f.belegt, f.schriftlich))
         teile << (f.belegt.empty() ? Halbjahrtext(katalog, f.schriftlich) + u" schriftlich belegen"_s
                                    : u"mit Klausuren "_s + Halbjahrtext(katalog, f.schriftlich));
@@ -107,6 +112,8 @@ QString was(const Schueler& schueler, Fachaenderung f) {
         teile << u"als "_s + markenname(schueler.AktuelleAPO(), m) + u" wählen"_s;
     for (int m : f.entmarkiert)
         teile << u"nicht mehr als "_s + markenname(schueler.AktuelleAPO(), m);
+    if (teile.isEmpty() && f.neu)
+        teile << u"wählen"_s;
     return teile.join(u", "_s);
 }
 

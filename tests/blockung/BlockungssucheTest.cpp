@@ -77,7 +77,7 @@ TEST(Blockungssuche, FindsTheOnlyBlockingWithoutCollision) {
     const Blockungsmodell m = grundkurse(3, 5, {{0, 1}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {0, 4}, {2, 4}});
     const Suchergebnis e = blocken(m);
     EXPECT_TRUE(Zulaessig(m, e.blockung));
-    EXPECT_EQ(e.bewertung, (Blockungsbewertung{0, 0, 0, 3}));
+    EXPECT_EQ(e.bewertung, (Blockungsbewertung{0, 0, 0, 0, 3}));
     EXPECT_EQ(teilung(e.blockung), (std::set<std::set<int>>{{0}, {1, 4}, {2, 3}}));
 }
 
@@ -99,7 +99,7 @@ TEST(Blockungssuche, ParallelCoursesShareTheStudentsEvenly) {
     for (int s = 0; s < 6; ++s)
         m.schueler.push_back(s < 2 ? std::vector<int>{0, 1} : std::vector<int>{0});
     const Suchergebnis e = blocken(m);
-    EXPECT_EQ(e.bewertung, (Blockungsbewertung{0, 0, 0, 2}));
+    EXPECT_EQ(e.bewertung, (Blockungsbewertung{0, 0, 0, 0, 2}));
     const std::vector<int> groessen{
         static_cast<int>(std::count_if(e.blockung.kurs.begin(), e.blockung.kurs.end(),
                                        [](const auto& k) { return k[0] == 0; })),
@@ -148,14 +148,14 @@ TEST(Blockungssuche, ReachesTheExactOptimumOnSmallYearGroups) {
     int verglichen = 0;
     for (std::uint32_t saat = 1; saat <= 12; ++saat) {
         const Blockungsmodell m = zufallsjahrgang(saat);
-        const std::optional<ExakteBlockung> exakt = ExaktBlocken(m, 20);
-        ASSERT_TRUE(exakt) << "Jahrgang " << saat;
-        ASSERT_TRUE(Zulaessig(m, exakt->blockung));
-        if (!exakt->bewiesen)
+        const ExakteBlockung exakt = ExaktBlocken(m, 20);
+        ASSERT_TRUE(exakt.blockung) << "Jahrgang " << saat;
+        ASSERT_TRUE(Zulaessig(m, *exakt.blockung));
+        if (!exakt.bewiesen)
             continue;
         ++verglichen;
         const Suchergebnis e = blocken(m);
-        EXPECT_EQ(e.bewertung, exakt->bewertung) << "Jahrgang " << saat;
+        EXPECT_EQ(e.bewertung, exakt.bewertung) << "Jahrgang " << saat;
     }
     EXPECT_GE(verglichen, 10);
 }
@@ -163,9 +163,9 @@ TEST(Blockungssuche, ReachesTheExactOptimumOnSmallYearGroups) {
 TEST(Blockungssuche, ExactOptimumOfTheKnownYearGroups) {
     const Blockungsmodell eindeutig =
         grundkurse(3, 5, {{0, 1}, {1, 2}, {0, 2}, {0, 3}, {1, 3}, {0, 4}, {2, 4}});
-    EXPECT_EQ(ExaktBlocken(eindeutig, 20)->bewertung, (Blockungsbewertung{0, 0, 0, 3}));
+    EXPECT_EQ(ExaktBlocken(eindeutig, 20).bewertung, (Blockungsbewertung{0, 0, 0, 0, 3}));
     const Blockungsmodell unmoeglich = grundkurse(2, 3, {{0, 1}, {1, 2}, {1, 2}, {0, 2}, {0, 2}, {0, 1, 2}});
-    EXPECT_EQ(ExaktBlocken(unmoeglich, 20)->bewertung.kollisionen, 2);
+    EXPECT_EQ(ExaktBlocken(unmoeglich, 20).bewertung.kollisionen, 2);
 }
 
 TEST(Blockungssuche, NamesTheWishesThatForceACollision) {
@@ -191,4 +191,27 @@ TEST(Blockungssuche, CoursesKeptApartBeyondTheRailsNameTheirWish) {
     m.getrennt.clear();
     m.schienenGK = 0;
     EXPECT_THROW(blocken(m), std::invalid_argument);
+}
+
+// A half-year carried over from the one before: A1, A2 and B keep their rails (G1, G2, G1), the new
+// course C is free. Ida joins B, which lies beside her A1: she moves to A2 rather than collide.
+// Jan joins A and goes to A2 without a move; Kai and Lea bring A1 and A2 to the new C, which so
+// only fits into G3. Nobody else moves, though A stays uneven.
+TEST(Blockungssuche, CarriedHalfYearMovesOnlyToAvoidACollision) {
+    Blockungsmodell m = grundkurse(3, 3, {{0, 1}, {0, 1}, {0}, {0, 1}, {0, 2}, {0, 2}});
+    m.gruppen[0].kurse = 2; // courses 0, 1: A1, A2; 2: B; 3: C
+    m.gepinnt = {{0, 0}, {1, 1}, {2, 0}};
+    m.bisher = {{1, 2}, {0, -1}, {0}, {-1, 2}, {0, -1}, {1, -1}};
+    const int ida = 1;
+    const int jan = 3;
+    for (const std::uint64_t saat : {1, 2, 3}) {
+        const Suchergebnis e = blocken(m, saat);
+        ASSERT_TRUE(Zulaessig(m, e.blockung));
+        EXPECT_EQ(e.bewertung.kollisionen, 0) << "Saat " << saat;
+        EXPECT_EQ(e.bewertung.wechsel, 1) << "Saat " << saat;
+        EXPECT_EQ(e.blockung.kurs[ida][0], 1);
+        EXPECT_EQ(e.blockung.kurs[jan][0], 1);
+        EXPECT_EQ(e.blockung.schiene[3], 2) << "C beside A1 and A2";
+        EXPECT_EQ(e.bewertung, ExaktBlocken(m, 20).bewertung);
+    }
 }

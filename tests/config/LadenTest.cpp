@@ -165,3 +165,91 @@ TEST_F(DateiTest, SearchTakesTheFileNextToTheProgramFirst) {
     EXPECT_EQ(Suchen(ordner.path()), pfad);
     EXPECT_EQ(Konfigurationsdatei::Suchorte(ordner.path()).size(), 3);
 }
+
+namespace {
+
+// A list with course sizes and a template of two subjects, the second without its last course.
+Konfiguration listeMitVorgaben() {
+    Konfiguration k = fixture::liste(2);
+    k.vorgaben.kursgroesse = 24;
+    k.vorgaben.mindestgroesse = 8;
+    k.vorgaben.vorlage = std::make_unique<LaufbahnDaten>(*k.APODaten);
+    for (const QString& fach : {u"D"_s, u"M"_s})
+        k.vorgaben.vorlage->FachdatenAnfuegen(k.vorgaben.vorlage->NeuesFach(fach));
+    k.vorgaben.vorlage->FachdatenZeigen(1)->KursAus(k.APODaten->HalbjahrMax());
+    return k;
+}
+
+} // namespace
+
+// A file written before the school's settings existed loads as it always did and is written back
+// byte for byte, in the version older programs read.
+TEST(Laden, AListOfTheOldVersionLoadsUnchanged) {
+    QFile f(QStringLiteral(VORKA_TESTDATEN "/liste-version-12.vkl"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray alt = f.readAll();
+    ASSERT_EQ(alt.left(2), QByteArray("\x00\x0C", 2));
+    const Konfiguration k = KonfigurationLesen(alt);
+    ASSERT_TRUE(k.mitListe);
+    ASSERT_EQ(k.dieSchuelerliste->Max(), 0);
+    EXPECT_EQ(k.dieSchuelerliste->Zeigen(0)->Basis.Name, u"Müller"_s);
+    EXPECT_TRUE(k.vorgaben.Leer());
+    EXPECT_EQ(KonfigurationSchreiben(k), alt);
+}
+
+TEST(Laden, TheSchoolsSettingsRoundTripInTheirOwnVersion) {
+    const Konfiguration k = listeMitVorgaben();
+    const QByteArray bytes = KonfigurationSchreiben(k);
+    EXPECT_EQ(bytes.left(2), QByteArray("\x00\x0D", 2));
+    const Konfiguration wieder = KonfigurationLesen(bytes);
+    EXPECT_EQ(wieder.vorgaben.kursgroesse, 24);
+    EXPECT_EQ(wieder.vorgaben.mindestgroesse, 8);
+    EXPECT_EQ(wieder.vorgaben.mindestgroesseLK, 0);
+    ASSERT_TRUE(wieder.vorgaben.vorlage);
+    EXPECT_TRUE(*wieder.vorgaben.vorlage == *k.vorgaben.vorlage);
+    EXPECT_EQ(wieder.dieSchuelerliste->Max(), 1);
+    EXPECT_EQ(KonfigurationSchreiben(wieder), bytes);
+
+    // Without them the same list is the file older programs read.
+    Konfiguration ohne = listeMitVorgaben();
+    ohne.vorgaben = Schulvorgaben();
+    EXPECT_EQ(KonfigurationSchreiben(ohne).left(2), QByteArray("\x00\x0C", 2));
+}
+
+// The section is read within bounds: a cut anywhere in it is a read error, a size beyond what a
+// school sets is refused at its byte, and an unknown version is named.
+TEST(Laden, TheSchoolsSettingsAreReadWithinBounds) {
+    const QByteArray bytes = KonfigurationSchreiben(listeMitVorgaben());
+    const qsizetype ohneVorgaben = KonfigurationSchreiben(fixture::liste(2)).size();
+    for (qsizetype n = ohneVorgaben; n < bytes.size(); ++n)
+        EXPECT_THROW(KonfigurationLesen(bytes.left(n)), Lesefehler) << n;
+
+    QByteArray zuGross = bytes;
+    zuGross[ohneVorgaben] = '\x03';
+    zuGross[ohneVorgaben + 1] = '\xE8'; // 1000
+    try {
+        KonfigurationLesen(zuGross);
+        ADD_FAILURE() << "a course of 1000 students";
+    } catch (const Lesefehler& e) {
+        EXPECT_TRUE(e.meldung().contains(u"Kursgröße 1.000"_s)) << e.meldung().toStdString();
+    }
+
+    QByteArray neuer = bytes;
+    neuer[1] = '\x0E';
+    EXPECT_THROW(KonfigurationLesen(neuer), Lesefehler);
+}
+
+// A student who has not chosen anything starts from the template; one with a choice keeps it.
+TEST(Laden, ANewStudentStartsFromTheTemplate) {
+    const Konfiguration k = listeMitVorgaben();
+    Schueler neu(*k.APODaten, 1);
+    VorlageAnwenden(k.vorgaben, neu);
+    EXPECT_TRUE(neu.Laufbahn == *k.vorgaben.vorlage);
+    EXPECT_GT(neu.StundenBerechnen().Stundenzahl.at(1), 0);
+
+    Schueler gewaehlt(*k.APODaten, 1);
+    gewaehlt.Laufbahn.FachdatenAnfuegen(gewaehlt.Laufbahn.NeuesFach(u"E"_s));
+    VorlageAnwenden(k.vorgaben, gewaehlt);
+    ASSERT_EQ(gewaehlt.Laufbahn.FachdatenMax(), 0);
+    EXPECT_EQ(gewaehlt.Laufbahn.FachdatenZeigen(0)->Fachkuerzel, u"E"_s);
+}

@@ -1,11 +1,12 @@
 #include "session/Wahlsitzung.h"
 
+#include "config/Schulvorgaben.h"
 #include "regulation/APODatei.h"
 #include "regulation/APOGost.h"
 #include "regulation/Pruefliste.h"
-#include "student/Fremdsprachen.h"
 #include "support/Abbild.h"
 #include "support/Demositzung.h"
+#include "support/NeuerSchueler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,20 +26,33 @@ protected:
         Demositzung::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        pruefer = [this](Schueler& s) { return sitzung->Panels().Bewerten(s).AlleMeldungen(); };
+        pruefer = [this](Schueler& s) { return sitzung->Panels().AlleMeldungen(s); };
     }
 
     // A new student with these languages of lower secondary school ("E:5", "F:7") and no course.
     std::unique_ptr<Schueler> neu(const QStringList& sprachen) const {
-        auto s = std::make_unique<Schueler>(sitzung->DerSchueler().Katalog(), sitzung->Version().APOVersion);
-        for (const QString& sprache : sprachen) {
-            const QStringList teile = sprache.split(u':');
-            auto kurs = std::make_unique<SprachKurs>(teile[0], s->Katalog().HalbjahrMax());
-            kurs->SetzeSIVon(teile[1].toInt());
-            kurs->SetzeSIBis(10);
-            s->Basis.Sprachen->Anfuegen(std::move(kurs));
+        return NeuerSchueler(sitzung->DerSchueler().Katalog(), sitzung->Version().APOVersion, sprachen);
+    }
+
+    // Every course, exam and subject marking of `vorher` is in `nachher`.
+    static void behaeltJedeWahl(const Schueler& vorher, const Schueler& nachher) {
+        const int klausur = 5;
+        for (int i = 0; i <= vorher.Laufbahn.FachdatenMax(); ++i) {
+            const FachDaten& fach = *vorher.Laufbahn.FachdatenZeigen(i);
+            SCOPED_TRACE(fach.Fachkuerzel.toStdString());
+            const FachDaten* danach = nachher.Laufbahn.FindeFachdaten(fach.Fachkuerzel);
+            ASSERT_NE(danach, nullptr);
+            for (int h = 1; h <= fach.HalbjahrMax(); ++h) {
+                if (!fach.KursVorhanden(h))
+                    continue;
+                EXPECT_TRUE(danach->KursVorhanden(h)) << h;
+                if (fach.KursZeigen(h)->IstMarkiert(klausur)) {
+                    EXPECT_TRUE(danach->KursZeigen(h)->IstMarkiert(klausur)) << h;
+                }
+            }
+            for (const QString& m : fach.Fachmarkierung.Elemente())
+                EXPECT_TRUE(danach->Fachmarkierung.Enthalten(m)) << m.toStdString();
         }
-        return s;
     }
 
     std::vector<int> fehler(const Schueler& s) {
@@ -90,29 +104,32 @@ TEST_F(Vervollstaendigungen, BehaeltJedeWahlDesSchuelers) {
     const Vervollstaendigung v = Vervollstaendigen(*s, pruefer);
     ASSERT_TRUE(v.gueltig);
     EXPECT_EQ(fehler(*v.ergebnis), std::vector<int>{});
-    const auto klausur = 5;
-    for (int i = 0; i <= s->Laufbahn.FachdatenMax(); ++i) {
-        const FachDaten& vorher = *s->Laufbahn.FachdatenZeigen(i);
-        const FachDaten* nachher = v.ergebnis->Laufbahn.FindeFachdaten(vorher.Fachkuerzel);
-        ASSERT_NE(nachher, nullptr) << vorher.Fachkuerzel.toStdString();
-        for (int h = 1; h <= 6; ++h) {
-            if (!vorher.KursVorhanden(h))
-                continue;
-            EXPECT_TRUE(nachher->KursVorhanden(h)) << vorher.Fachkuerzel.toStdString() << h;
-            if (vorher.KursZeigen(h)->IstMarkiert(klausur)) {
-                EXPECT_TRUE(nachher->KursZeigen(h)->IstMarkiert(klausur))
-                    << vorher.Fachkuerzel.toStdString() << h;
-            }
-        }
-        for (const QString& m : vorher.Fachmarkierung.Elemente())
-            EXPECT_TRUE(nachher->Fachmarkierung.Enthalten(m))
-                << vorher.Fachkuerzel.toStdString() << m.toStdString();
-    }
+    behaeltJedeWahl(*s, *v.ergebnis);
     for (const Einzelaenderung& a : v.aenderungen)
         EXPECT_TRUE(a.art == Art::Belegen || a.art == Art::Schriftlich || a.art == Art::Markieren ||
                     a.art == Art::Waehlen ||
                     (a.art == Art::Abwaehlen && !s->Laufbahn.FachSchonGewaehlt(a.fach)))
             << Artname(a.art).toStdString() << " " << a.fach.toStdString() << a.halbjahr;
+}
+
+// A new student who starts from the school's template (Deutsch and Mathematik written up to the
+// Q2.1, Sport throughout) keeps it in the completed career like a choice of their own.
+TEST_F(Vervollstaendigungen, BehaeltDieVorlageDerSchule) {
+    Schulvorgaben schule;
+    schule.vorlage = std::make_unique<LaufbahnDaten>(sitzung->DerSchueler().Katalog());
+    for (const QString& fach : {u"D"_s, u"M"_s, u"SP"_s}) {
+        std::unique_ptr<FachDaten> fd = schule.vorlage->NeuesFach(fach);
+        for (int h = 1; h <= 5 && fach != u"SP"_s; ++h)
+            fd->KursZeigen(h)->Markierung.Einfuegen(5);
+        schule.vorlage->FachdatenAnfuegen(std::move(fd));
+    }
+    const std::unique_ptr<Schueler> s = neu({u"E:5"_s, u"F:7"_s});
+    VorlageAnwenden(schule, *s);
+    ASSERT_EQ(s->Laufbahn.FachdatenMax(), 2);
+    const Vervollstaendigung v = Vervollstaendigen(*s, pruefer);
+    ASSERT_TRUE(v.gueltig);
+    EXPECT_EQ(fehler(*v.ergebnis), std::vector<int>{});
+    behaeltJedeWahl(*s, *v.ergebnis);
 }
 
 // A choice no valid career can keep: the completion names it with the error it leaves and offers

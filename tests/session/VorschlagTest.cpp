@@ -42,7 +42,7 @@ protected:
         Demositzung::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        pruefer = [this](Schueler& s) { return sitzung->Panels().Bewerten(s).AlleMeldungen(); };
+        pruefer = [this](Schueler& s) { return sitzung->Panels().AlleMeldungen(s); };
     }
 
     std::unique_ptr<Schueler> demo() const { return sitzung->DerSchueler().Kopie(); }
@@ -282,7 +282,7 @@ TEST_F(Vorschlaege, EinAngenommenerVorschlagIstEinSchrittOhneNeuenFehler) {
 // The limits end the search where it stands, with what it found so far.
 TEST_F(Vorschlaege, DieGrenzeDerVersucheBeendetDieSuche) {
     const Panelpruefer& panels = sitzung->Panels();
-    const Pruefer pruefen = [&](Schueler& s) { return panels.Bewerten(s).AlleMeldungen(); };
+    const Pruefer pruefen = [&](Schueler& s) { return panels.AlleMeldungen(s); };
     const std::size_t alle = abwarten().size();
     struct Grenze {
         Suchgrenzen grenzen;

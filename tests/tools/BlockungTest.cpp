@@ -23,17 +23,24 @@ QList<QStringList> tabelle(QByteArray csv) {
 struct Sechs : Handjahrgang {
     Sechs() {
         QDir(ordner.path()).mkpath(u"sechs"_s);
-        const QStringList vornamen{u"Anna"_s, u"Ben"_s, u"Cem"_s, u"Dana"_s, u"Emil"_s, u"Fritzi"_s};
-        for (int i = 0; i < vornamen.size(); ++i)
-            werkzeug::schreiben(
-                ordner.filePath(u"sechs/%1.vkw"_s.arg(i)), wahl(vornamen[i], [&](Schueler& s) {
-                    s.Basis.Name = u"Muster"_s;
-                    s.GUID = u"Kennung%1"_s.arg(i);
-                    if (i == 1 || i == 2) {
-                        s.Laufbahn.FindeFachdaten(u"E"_s)->FachmarkierungLoeschen(2, *s.AktuelleAPO());
-                        s.Laufbahn.FindeFachdaten(u"BI"_s)->FachmarkierungSetzen(2, *s.AktuelleAPO());
-                    }
-                }));
+        for (int i = 0; i < static_cast<int>(vornamen.size()); ++i)
+            aendern(i, {});
+    }
+    static inline const QStringList vornamen{u"Anna"_s, u"Ben"_s,  u"Cem"_s,
+                                             u"Dana"_s, u"Emil"_s, u"Fritzi"_s};
+    // Writes the file of student i anew, changed.
+    void aendern(int i, const std::function<void(Schueler&)>& aenderung) const {
+        werkzeug::schreiben(
+            ordner.filePath(u"sechs/%1.vkw"_s.arg(i)), wahl(vornamen[i], [&](Schueler& s) {
+                s.Basis.Name = u"Muster"_s;
+                s.GUID = u"Kennung%1"_s.arg(i);
+                if (i == 1 || i == 2) {
+                    s.Laufbahn.FindeFachdaten(u"E"_s)->FachmarkierungLoeschen(2, *s.AktuelleAPO());
+                    s.Laufbahn.FindeFachdaten(u"BI"_s)->FachmarkierungSetzen(2, *s.AktuelleAPO());
+                }
+                if (aenderung)
+                    aenderung(s);
+            }));
     }
     QString sechs() const { return ordner.filePath(u"sechs"_s); }
     QString datei(const QString& name) const { return ordner.filePath(name); }
@@ -214,4 +221,58 @@ TEST(BlockungTest, ReportHoldsTheBlockingWithItsCollision) {
     EXPECT_TRUE(html.contains(u"section#blockung"_s)) << "with its style";
 
     EXPECT_FALSE(bericht({}).contains(u"id=\"blockung\""_s));
+}
+
+// Q1.1 to Q2.2, each half-year carried over from the one before. Fritzi joins Kunst in Q1.2, Dana
+// drops Französisch in Q2.1, and Emil takes Sozialwissenschaften as Zusatzkurs in Q2, a new course.
+TEST(BlockungTest, LaterHalfYearsKeepTheCoursesInTheirRails) {
+    Sechs j;
+    j.aendern(3, [](Schueler& s) {
+        for (const int h : {5, 6})
+            s.Laufbahn.FindeFachdaten(u"F"_s)->KursAus(h);
+    });
+    j.aendern(4, [](Schueler& s) {
+        s.Laufbahn.FindeFachdaten(u"SW"_s)->FachmarkierungSetzen(*Zusatzkurs(*s.AktuelleAPO()),
+                                                                 *s.AktuelleAPO());
+    });
+    j.aendern(5, [](Schueler& s) { s.Laufbahn.FindeFachdaten(u"KU"_s)->KursAus(3); });
+    const Lauf l = j.blocken({u"--bis"_s, u"q2.2"_s});
+    ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+    const auto lesen = [&](const QString& datei, const QString& halbjahr) {
+        return werkzeug::lesen(j.datei(datei + u"-"_s + halbjahr + u".csv"_s));
+    };
+    const QStringList halbjahre{u"Q1.1"_s, u"Q1.2"_s, u"Q2.1"_s, u"Q2.2"_s};
+    for (const QString& h : halbjahre)
+        EXPECT_TRUE(l.fehler.contains(u"Blockung %1: 6 Schüler"_s.arg(h))) << l.fehler.toStdString();
+    EXPECT_EQ(l.fehler.count(u"0 Schüler mit Kollision, 0 Kurswechsel"_s), 3) << l.fehler.toStdString();
+    EXPECT_FALSE(l.fehler.contains(u"Kollision:"_s)) << l.fehler.toStdString();
+
+    // Every course of Q1.2 goes on in Q2.1 in its rail, and every student who goes on in a subject
+    // stays in their course there. SW-ZK1 may take the rail Emil's SW-GK leaves.
+    const QList<QStringList> schienen12 = tabelle(lesen(u"schienen"_s, u"Q1.2"_s));
+    const QList<QStringList> schienen21 = tabelle(lesen(u"schienen"_s, u"Q2.1"_s));
+    for (const QStringList& kurs : schienen12.mid(1))
+        EXPECT_EQ(kursZeile(schienen21, kurs.value(3)).value(0), kurs.value(0))
+            << kurs.value(3).toStdString();
+    EXPECT_EQ(schienen21.size(), schienen12.size() + 1) << "SW-ZK1 begins";
+    const QList<QStringList> schueler12 = tabelle(lesen(u"schueler"_s, u"Q1.2"_s));
+    const QList<QStringList> schueler21 = tabelle(lesen(u"schueler"_s, u"Q2.1"_s));
+    ASSERT_EQ(schueler21.size(), 7);
+    for (int s = 1; s < 7; ++s)
+        for (int r = 4; r < schueler12[s].size(); ++r) {
+            if (schueler12[s][r].isEmpty() || !schueler21[s].contains(schueler12[s][r]))
+                continue;
+            EXPECT_EQ(schueler21[s][r], schueler12[s][r]) << schueler12[s][1].toStdString();
+        }
+    EXPECT_FALSE(schueler21[4].join(u';').contains(u"F-GK"_s));
+    EXPECT_TRUE(schueler21[5].join(u';').contains(u"SW-ZK1"_s));
+    EXPECT_FALSE(tabelle(lesen(u"schueler"_s, u"Q1.1"_s))[6].join(u';').contains(u"KU-GK"_s));
+    EXPECT_TRUE(schueler12[6].join(u';').contains(u"KU-GK"_s));
+
+    std::map<QString, QByteArray> erster;
+    for (const QString& h : halbjahre)
+        erster[h] = lesen(u"schienen"_s, h) + lesen(u"schueler"_s, h);
+    ASSERT_EQ(j.blocken({u"--bis"_s, u"Q2.2"_s}).status, 0);
+    for (const QString& h : halbjahre)
+        EXPECT_EQ(lesen(u"schienen"_s, h) + lesen(u"schueler"_s, h), erster[h]) << h.toStdString();
 }

@@ -118,7 +118,7 @@ TEST_F(CheckCommandTest, VorschlaegeImJsonUndImText) {
     EXPECT_EQ(vorschlaege.at(0).toObject(),
               (QJsonObject{{u"nummer"_s, 31006},
                            {u"meldung"_s, u"F Sport muss in der Einführungsphase belegt werden."_s},
-                           {u"text"_s, u"Sport neu wählen"_s},
+                           {u"text"_s, u"Sport von der EF.1 bis zur Q2.2 mündlich belegen"_s},
                            {u"aenderungen"_s,
                             QJsonArray{QJsonObject{
                                 {u"fach"_s, u"SP"_s}, {u"halbjahr"_s, 0}, {u"art"_s, u"waehlen"_s}}}}}));
@@ -129,7 +129,7 @@ TEST_F(CheckCommandTest, VorschlaegeImJsonUndImText) {
     ASSERT_EQ(text.status, 0) << text.fehler.toStdString();
     EXPECT_TRUE(QString::fromUtf8(text.ausgabe)
                     .contains(u"  Fehler 31006: Sport muss in der Einführungsphase belegt werden.\n"
-                              u"    Vorschlag: Sport neu wählen\n"_s))
+                              u"    Vorschlag: Sport von der EF.1 bis zur Q2.2 mündlich belegen\n"_s))
         << text.ausgabe.toStdString();
 }
 

@@ -136,3 +136,31 @@ TEST(DecompileTest, StudentsOutOnlyForLists) {
         {u"decompile"_s, ordner.filePath(u"fehlt.vkl"_s), u"-o"_s, ordner.filePath(u"a.toml"_s)});
     EXPECT_EQ(kaputt.status, 2);
 }
+
+// The demo school's template and course sizes travel in the file; a file that holds them carries
+// the version that older programs refuse, and a single student's file cannot hold them.
+TEST(DecompileTest, TheSchoolsTemplateAndSizesTravelInTheListsFile) {
+    QTemporaryDir ordner;
+    const QDir daten(werkzeug::quelle(u"data"_s));
+    const QByteArray datei = gebaut(ordner, {daten.filePath(u"apo-gost-nrw.toml"_s), u"--students"_s,
+                                             daten.filePath(u"demo-school.toml"_s)});
+    ASSERT_GE(datei.size(), 2);
+    EXPECT_EQ(datei.left(2), QByteArray("\x00\x0d", 2));
+    const Konfiguration k = KonfigurationLesen(datei);
+    EXPECT_EQ(k.vorgaben.kursgroesse, 22);
+    EXPECT_EQ(k.vorgaben.mindestgroesse, 10);
+    EXPECT_EQ(k.vorgaben.mindestgroesseLK, 15);
+    ASSERT_TRUE(k.vorgaben.vorlage);
+    QStringList faecher;
+    for (int i = 0; i <= k.vorgaben.vorlage->FachdatenMax(); ++i)
+        faecher << k.vorgaben.vorlage->FachdatenZeigen(i)->Fachkuerzel;
+    EXPECT_EQ(faecher, (QStringList{u"D"_s, u"M"_s, u"SP"_s}));
+
+    const QString einzeln = ordner.filePath(u"einzeln.toml"_s);
+    werkzeug::schreiben(einzeln, werkzeug::lesen(daten.filePath(u"apo-gost-nrw.toml"_s)) +
+                                     "\n[Schueler]\nName = \"A\"\nVorname = \"B\"\n" +
+                                     "\n[[Vorlage.Fach]]\nFachkuerzel = \"D\"\n");
+    const Lauf l = werkzeug::starten({u"build"_s, einzeln, u"-o"_s, ordner.filePath(u"e.vkl"_s)});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_TRUE(l.fehler.contains(u"„Vorlage“ gilt nur im Listenmodus"_s)) << l.fehler.toStdString();
+}

@@ -295,14 +295,7 @@ TEST_P(FallTest, DieHilfeFuehrtZuEinerGueltigenLaufbahn) {
     Schueler& s = *k.derSchueler;
     // The four panels' messages, each panel refreshed as the wizard refreshes it.
     const Panelpruefer panels(*s.AktuelleAPO());
-    const Pruefer pruefer = [&](Schueler& x) {
-        std::vector<Pruefmeldung> alle;
-        for (const Panel p : AllePanels) {
-            const std::vector<Pruefmeldung> m = panels.Pruefen(x, p);
-            alle.insert(alle.end(), m.begin(), m.end());
-        }
-        return alle;
-    };
+    const Pruefer pruefer = [&panels](Schueler& x) { return panels.AlleMeldungen(x); };
     // Where the help does not yet find its way (a second foreign language as Abitur subject, a
     // career without its advanced courses counted or with too few courses counted), the completion must say
     // so instead of claiming a valid career.

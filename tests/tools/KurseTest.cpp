@@ -144,3 +144,35 @@ TEST(KurseTest, DefaultSizesToStandardOutputAndBadInput) {
     EXPECT_EQ(kaputt.status, 2) << "nothing to count is no result";
     EXPECT_TRUE(kaputt.ausgabe.isEmpty());
 }
+
+// The school's sizes from its configuration are the defaults; each option on the command line
+// goes before them, --mindestgroesse for advanced courses too.
+TEST(KurseTest, TheSchoolsSizesUnlessTheCommandLineSaysOtherwise) {
+    const Handjahrgang j;
+    Konfiguration schule = KonfigurationLesen(werkzeug::lesen(j.konfig()));
+    schule.mitListe = true;
+    schule.dieSchuelerliste = std::make_unique<Schuelerliste>();
+    schule.derSchueler.reset();
+    schule.vorgaben.kursgroesse = 7;
+    schule.vorgaben.mindestgroesse = 3;
+    schule.vorgaben.mindestgroesseLK = 5;
+    const QString konfig = j.ordner.filePath(u"schule.vkl"_s);
+    werkzeug::schreiben(konfig, KonfigurationSchreiben(schule));
+
+    const struct {
+        QStringList optionen;
+        const char* groessen;
+    } faelle[] = {
+        {{}, "Kursgröße 7, Mindestgröße 3, für Leistungskurse 5"},
+        {{u"--kursgroesse"_s, u"9"_s}, "Kursgröße 9, Mindestgröße 3, für Leistungskurse 5"},
+        {{u"--mindestgroesse"_s, u"4"_s}, "Kursgröße 7, Mindestgröße 4, für Leistungskurse 4"},
+        {{u"--mindestgroesse-lk"_s, u"6"_s}, "Kursgröße 7, Mindestgröße 3, für Leistungskurse 6"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = werkzeug::starten(QStringList{u"kurse"_s, u"--config"_s, konfig} + f.optionen +
+                                         QStringList{j.pfad(u"beispiel.vkw"_s)});
+        ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+        EXPECT_TRUE(l.ausgabe.contains(f.groessen)) << f.optionen.join(u' ').toStdString() << "\n"
+                                                    << l.ausgabe.left(120).toStdString();
+    }
+}

@@ -1,3 +1,4 @@
+#include "config/Schulvorgaben.h"
 #include "tools/Befehle.h"
 #include "tools/blockung/Blockungsaufgabe.h"
 #include "tools/blockung/Blockungslauf.h"
@@ -11,6 +12,8 @@
 #include "tools/jahrgang/Jahrgang.h"
 
 #include <CLI/CLI.hpp>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,15 +25,34 @@ struct BlockungOptionen {
     Blockungslauf lauf;
     std::string schuelerCsv;
     std::string html;
+    bool mindestgroesseAngegeben = false;
 };
+
+// The command line's sizes, else the school's.
+void groessenEinsetzen(BlockungOptionen& o, const Schulvorgaben& schule) {
+    o.lauf.vorgaben.hoechstgroesse = o.jahrgang.groessen.MitSchulvorgaben(schule).hoechstens;
+    if (!o.mindestgroesseAngegeben && schule.mindestgroesse > 0)
+        o.lauf.vorgaben.mindestgroesse = schule.mindestgroesse;
+}
 
 QString name(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// The outputs are distinct files, none of them an input.
-void ausgabenPruefen(const BlockungOptionen& o) {
-    const std::vector<std::string> ausgaben{o.jahrgang.ausgabe, o.schuelerCsv, o.html};
+// With several half-years, each gets a file of its own: the half-year's code before the extension
+// («schienen.csv» → «schienen-Q1.2.csv»).
+std::string ausgabeFuer(const std::string& pfad, const QString& halbjahr, bool mehrere) {
+    if (!mehrere || pfad.empty())
+        return pfad;
+    const QFileInfo f(name(pfad));
+    QString datei = f.completeBaseName() + u"-"_s + halbjahr;
+    if (!f.suffix().isEmpty())
+        datei += u"."_s + f.suffix();
+    return f.dir().filePath(datei).toStdString();
+}
+
+// The outputs are distinct files.
+void ausgabenPruefen(const std::vector<std::string>& ausgaben) {
     for (std::size_t i = 0; i < ausgaben.size(); ++i)
         for (std::size_t j = i + 1; j < ausgaben.size(); ++j)
             if (!ausgaben[i].empty() && !ausgaben[j].empty() &&
@@ -44,6 +66,8 @@ void ergebnisMelden(const Blockungsaufgabe& a, const Suchergebnis& e) {
         u"Blockung %1: %2 Schüler, %3 Kurse in %4 Schienen, %5 Schüler mit Kollision"_s.arg(
             a.halbjahr, QString::number(a.schueler.size()), QString::number(a.kursname.size()),
             QString::number(e.bewertung.schienen), QString::number(e.bewertung.kollisionen));
+    if (!a.modell.bisher.empty())
+        zusammenfassung += u", %1 Kurswechsel"_s.arg(e.bewertung.wechsel);
     if (e.optimal)
         zusammenfassung += u"; besser geht es nicht"_s;
     else if (e.zeitAbgelaufen)
@@ -82,19 +106,46 @@ void wunschwirkungMelden(const Blockungswuensche& w, const Blockungsaufgabe& a, 
                      qUtf8Printable(ort(WunschOrt(w, h.art, h.index))), h.kollisionenOhne);
 }
 
+// Per half-year its two tables; on standard output the rails' tables one after another, an empty
+// line between them.
+void tabellenAusgeben(const BlockungOptionen& o, const std::vector<Blockungsausgang>& halbjahre) {
+    const bool mehrere = halbjahre.size() > 1;
+    std::vector<std::string> ausgaben{o.html};
+    for (const Blockungsausgang& h : halbjahre) {
+        ausgaben.push_back(ausgabeFuer(o.jahrgang.ausgabe, h.aufgabe.halbjahr, mehrere));
+        ausgaben.push_back(ausgabeFuer(o.schuelerCsv, h.aufgabe.halbjahr, mehrere));
+    }
+    ausgabenPruefen(ausgaben);
+    QString standard;
+    for (std::size_t i = 0; i < halbjahre.size(); ++i) {
+        const auto& [a, e] = halbjahre[i];
+        const QString schienen = CsvText(Schienentabelle(a, e.blockung));
+        if (o.jahrgang.ausgabe.empty())
+            standard += (i > 0 ? u"\r\n"_s : QString()) + schienen;
+        else
+            CsvAusgeben(schienen, ausgaben[1 + 2 * i]);
+        if (!o.schuelerCsv.empty())
+            CsvAusgeben(CsvText(Schuelertabelle(a, e.blockung)), ausgaben[2 + 2 * i]);
+    }
+    if (o.jahrgang.ausgabe.empty())
+        CsvAusgeben(standard, {});
+}
+
 void blockung(BlockungOptionen& o) {
-    ausgabenPruefen(o);
+    ausgabenPruefen({o.jahrgang.ausgabe, o.schuelerCsv, o.html});
     const Blockungswuensche wuensche = LaufwuenscheLesen(o.lauf);
     const Jahrgang j = JahrgangLesen(o.jahrgang);
     JahrgangMelden(j);
-    const auto [a, e] = LaufBlocken(j, o.lauf, wuensche);
-    ergebnisMelden(a, e);
+    groessenEinsetzen(o, j.konfiguration.vorgaben);
+    const std::vector<Blockungsausgang> halbjahre = LaufBlocken(j, o.lauf, wuensche);
+    for (const auto& [a, e] : halbjahre)
+        ergebnisMelden(a, e);
+    // The wishes belong to the first half-year; later ones keep what it settled.
+    const auto& [a, e] = halbjahre.front();
     wunschwirkungMelden(wuensche, a, o.lauf.suche, e);
-    CsvAusgeben(CsvText(Schienentabelle(a, e.blockung)), o.jahrgang.ausgabe);
-    if (!o.schuelerCsv.empty())
-        CsvAusgeben(CsvText(Schuelertabelle(a, e.blockung)), o.schuelerCsv);
+    tabellenAusgeben(o, halbjahre);
     if (!o.html.empty())
-        AusgabedateiSchreiben(name(o.html), Blockungsdokument(a, e, QDate::currentDate()).toUtf8());
+        AusgabedateiSchreiben(name(o.html), Blockungsdokument(halbjahre, QDate::currentDate()).toUtf8());
 }
 
 } // namespace
@@ -113,7 +164,8 @@ void registriereBlockung(CLI::App& app) {
         ->capture_default_str()
         ->type_name("ZAHL");
     BlockungslaufAnfuegen(*cmd, o->lauf);
-    cmd->add_option("--halbjahr", o->lauf.halbjahr, "das Halbjahr, dessen Kurse geblockt werden")
+    cmd->add_option("--halbjahr", o->lauf.halbjahr,
+                    "das Halbjahr, dessen Kurse geblockt werden (mit --bis: das erste)")
         ->capture_default_str()
         ->type_name("HALBJAHR");
     cmd->add_option("--schueler", o->schuelerCsv,
@@ -121,8 +173,8 @@ void registriereBlockung(CLI::App& app) {
         ->type_name("DATEI");
     cmd->add_option("--html", o->html, "die Blockung als Seite zum Ansehen und Drucken (.html)")
         ->type_name("DATEI");
-    cmd->callback([o] {
-        o->lauf.vorgaben.hoechstgroesse = o->jahrgang.groessen.hoechstens;
+    cmd->callback([o, cmd] {
+        o->mindestgroesseAngegeben = cmd->count("--mindestgroesse") > 0;
         blockung(*o);
     });
 }

@@ -74,7 +74,8 @@ Blockungsaufgabe AufgabeBilden(const std::vector<Uebersichtszeile>& zeilen, cons
     const Fachordnung ordnung(katalog);
     std::map<Schluessel, int> schuelerJeGruppe;
     std::vector<std::vector<Wahl>> wahlen;
-    for (const Uebersichtszeile& zeile : zeilen) {
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const Uebersichtszeile& zeile = zeilen[i];
         if (!Gezaehlt(zeile))
             continue;
         std::vector<Wahl> eigene;
@@ -90,7 +91,7 @@ Blockungsaufgabe AufgabeBilden(const std::vector<Uebersichtszeile>& zeilen, cons
         }
         if (eigene.empty())
             continue;
-        a.schueler.push_back({zeile.name, zeile.vorname, zeile.guid});
+        a.schueler.push_back({zeile.name, zeile.vorname, zeile.guid, i});
         wahlen.push_back(std::move(eigene));
     }
     // Advanced courses first, so that their rails come first.

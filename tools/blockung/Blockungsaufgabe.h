@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,7 @@ struct Blockungsaufgabe {
         QString name;
         QString vorname;
         QString kennung;
+        std::size_t zeile = 0; // the student's row in the year group
     };
     Blockungsvorgaben vorgaben;
     QString halbjahr;     // its code, «Q1.1»

@@ -1,6 +1,8 @@
 #include "tools/blockung/Blockungslauf.h"
 
+#include "regulation/APODatei.h"
 #include "tools/Befehle.h"
+#include "tools/blockung/Folgehalbjahr.h"
 #include "tools/jahrgang/Jahrgang.h"
 
 #include <CLI/CLI.hpp>
@@ -40,6 +42,29 @@ void aufgabePruefen(const Blockungsaufgabe& a) {
                               : u"Es gibt Grundkurse, aber keine Schiene für sie (--gk-schienen)."_s};
 }
 
+int halbjahrNummer(const APODatei& katalog, const std::string& kuerzel) {
+    const int h = HalbjahrNummer(katalog, QString::fromStdString(kuerzel));
+    if (h == 0)
+        throw Abbruch{ExitEingabe,
+                      u"Das Halbjahr %1 gibt es im Regelwerk nicht."_s.arg(QString::fromStdString(kuerzel))};
+    return h;
+}
+
+Suchergebnis blocken(const Blockungsaufgabe& a, const Blockungslauf& l, const Blockungswuensche& w) {
+    try {
+        Suchergebnis e = Blocken(a.modell, l.suche, fortschritt);
+        std::fputc('\n', stderr);
+        return e;
+    } catch (const GetrenntUnmoeglich& g) {
+        const auto& p = w.getrennt[g.getrennt];
+        throw Abbruch{ExitEingabe,
+                      u"%1:%2:%3: Die getrennt zu legenden Kurse brauchen mehr Schienen, als es gibt."_s
+                          .arg(p.ort.datei)
+                          .arg(p.ort.zeile)
+                          .arg(p.ort.spalte)};
+    }
+}
+
 } // namespace
 
 void BlockungslaufAnfuegen(CLI::App& befehl, Blockungslauf& l) {
@@ -53,6 +78,13 @@ void BlockungslaufAnfuegen(CLI::App& befehl, Blockungslauf& l) {
     zahl("--lk-stunden", l.vorgaben.stundenLK, 10, "Wochenstunden einer Leistungskursschiene");
     zahl("--gk-schienen", l.vorgaben.schienenGK, 40, "Schienen für Grund- und Zusatzkurse");
     zahl("--gk-stunden", l.vorgaben.stundenGK, 10, "Wochenstunden einer Grundkursschiene");
+    befehl
+        .add_option(
+            "--bis", l.bis,
+            "auch die folgenden Halbjahre bis zu diesem blocken (Q2.2: die ganze Qualifikationsphase); "
+            "jedes übernimmt die Kurse, ihre Schienen und ihre Schüler aus dem vorigen und blockt "
+            "nur, was sich ändert")
+        ->type_name("HALBJAHR");
     befehl
         .add_option("--wuensche", l.wuensche,
                     "Wünsche als TOML: Kurszahlen, Kurse in Schienen, getrennte und gemeinsame Kurse, "
@@ -80,25 +112,27 @@ Blockungswuensche LaufwuenscheLesen(Blockungslauf& l) {
     return w;
 }
 
-Blockungsausgang LaufBlocken(const Jahrgang& j, const Blockungslauf& l, const Blockungswuensche& w) {
+std::vector<Blockungsausgang> LaufBlocken(const Jahrgang& j, const Blockungslauf& l,
+                                          const Blockungswuensche& w) {
+    const APODatei& katalog = *j.konfiguration.APODaten;
     Blockungsvorgaben v = l.vorgaben;
-    v.halbjahr = HalbjahrNummer(*j.konfiguration.APODaten, QString::fromStdString(l.halbjahr));
-    if (v.halbjahr == 0)
-        throw Abbruch{ExitEingabe, u"Das Halbjahr %1 gibt es im Regelwerk nicht."_s.arg(
-                                       QString::fromStdString(l.halbjahr))};
-    Blockungsausgang aus{AufgabeBilden(j.zeilen, *j.konfiguration.APODaten, v), {}};
-    aufgabePruefen(aus.aufgabe);
-    WuenscheEinsetzen(w, aus.aufgabe);
-    try {
-        aus.ergebnis = Blocken(aus.aufgabe.modell, l.suche, fortschritt);
-    } catch (const GetrenntUnmoeglich& g) {
-        const auto& p = w.getrennt[g.getrennt];
-        throw Abbruch{ExitEingabe,
-                      u"%1:%2:%3: Die getrennt zu legenden Kurse brauchen mehr Schienen, als es gibt."_s
-                          .arg(p.ort.datei)
-                          .arg(p.ort.zeile)
-                          .arg(p.ort.spalte)};
+    v.halbjahr = halbjahrNummer(katalog, l.halbjahr);
+    const int bis = l.bis.empty() ? v.halbjahr : halbjahrNummer(katalog, l.bis);
+    if (bis < v.halbjahr)
+        throw Abbruch{ExitEingabe, u"Das Halbjahr %1 (--bis) liegt vor %2."_s.arg(
+                                       QString::fromStdString(l.bis), QString::fromStdString(l.halbjahr))};
+    std::vector<Blockungsausgang> aus;
+    Blockungsaufgabe erste = AufgabeBilden(j.zeilen, katalog, v);
+    aufgabePruefen(erste);
+    WuenscheEinsetzen(w, erste);
+    Suchergebnis e = blocken(erste, l, w);
+    aus.push_back({std::move(erste), std::move(e)});
+    for (int h = v.halbjahr + 1; h <= bis; ++h) {
+        Blockungsaufgabe a =
+            FolgeaufgabeBilden(j.zeilen, katalog, aus.back().aufgabe, aus.back().ergebnis.blockung);
+        aufgabePruefen(a);
+        Suchergebnis folge = blocken(a, l, w);
+        aus.push_back({std::move(a), std::move(folge)});
     }
-    std::fputc('\n', stderr);
     return aus;
 }

@@ -63,9 +63,18 @@ std::vector<int> Kollidierende(const Blockungsmodell& m, const Blockung& b) {
     return liste;
 }
 
+int BisherigerKurs(const Blockungsmodell& m, std::size_t s, std::size_t i) {
+    return m.bisher.empty() ? -1 : m.bisher[s][i];
+}
+
 Blockungsbewertung Bewerten(const Blockungsmodell& m, const Blockung& b) {
     Blockungsbewertung w;
     w.kollisionen = static_cast<int>(Kollidierende(m, b).size());
+    for (std::size_t s = 0; s < b.kurs.size(); ++s)
+        for (std::size_t i = 0; i < b.kurs[s].size(); ++i) {
+            const int vorher = BisherigerKurs(m, s, i);
+            w.wechsel += vorher >= 0 && vorher != b.kurs[s][i] ? 1 : 0;
+        }
     const std::vector<int> groesse = Kursgroessen(m, b);
     const std::vector<int> erste = m.ErsteKurse();
     for (std::size_t g = 0; g < m.gruppen.size(); ++g) {
@@ -121,8 +130,11 @@ bool Zulaessig(const Blockungsmodell& m, const Blockung& b) {
     for (std::size_t k = 0; k < gruppe.size(); ++k)
         if (!m.SchieneFuer(gruppe[k], b.schiene[k]))
             return false;
+    if (!m.bisher.empty() && m.bisher.size() != m.schueler.size())
+        return false;
     for (std::size_t s = 0; s < m.schueler.size(); ++s) {
-        if (b.kurs[s].size() != m.schueler[s].size())
+        if (b.kurs[s].size() != m.schueler[s].size() ||
+            (!m.bisher.empty() && m.bisher[s].size() != m.schueler[s].size()))
             return false;
         for (std::size_t i = 0; i < b.kurs[s].size(); ++i) {
             const int k = b.kurs[s][i];

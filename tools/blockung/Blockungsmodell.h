@@ -29,6 +29,10 @@ struct Blockungsmodell {
     int hoechstgroesse = 0; // the most students a course should take; 0 for no bound
     std::vector<Kursgruppe> gruppen;
     std::vector<std::vector<int>> schueler; // each student's groups, each group once
+    // Per student and group, in the order of `schueler`: the course the student stays in from the
+    // half-year before, or -1 for a group they join. Empty when nothing is carried over. Leaving
+    // that course is a move.
+    std::vector<std::vector<int>> bisher;
 
     // The counsellor's wishes.
     std::vector<std::pair<int, int>> gepinnt; // course, rail
@@ -53,10 +57,11 @@ struct Blockung {
 };
 
 // How good a blocking is, compared in this order: students with two courses in one rail, students
-// beyond the course size, uneven courses (per group, the largest course minus the smallest), and
-// rails in use.
+// who leave the course they had before (Blockungsmodell::bisher), students beyond the course size,
+// uneven courses (per group, the largest course minus the smallest), and rails in use.
 struct Blockungsbewertung {
     int kollisionen = 0;
+    int wechsel = 0;
     int ueberbelegung = 0;
     int ungleichheit = 0;
     int schienen = 0;
@@ -70,10 +75,13 @@ std::vector<int> Kursgroessen(const Blockungsmodell& m, const Blockung& b);
 Blockungsbewertung Bewerten(const Blockungsmodell& m, const Blockung& b);
 
 // No blocking can do better than this: students with more groups of one kind than there are
-// rails of it collide, a group with more students than its courses take overflows, students that
-// do not divide evenly leave courses one apart, and each kind needs as many rails as the student
-// with the most groups of that kind. A blocking that reaches it is optimal.
+// rails of it collide, nobody needs to move, a group with more students than its courses take overflows,
+// students that do not divide evenly leave courses one apart, and each kind needs as many rails as the
+// student with the most groups of that kind. A blocking that reaches it is optimal.
 Blockungsbewertung Untergrenze(const Blockungsmodell& m);
+
+// The course student `s` had before in their group `i`, or -1.
+int BisherigerKurs(const Blockungsmodell& m, std::size_t s, std::size_t i);
 
 // Whether the blocking has the model's shape, keeps every wish and puts every student in courses
 // of their own groups.

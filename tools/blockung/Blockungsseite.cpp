@@ -1,6 +1,7 @@
 #include "tools/blockung/Blockungsseite.h"
 
 #include "tools/blockung/Blockungsaufgabe.h"
+#include "tools/blockung/Blockungslauf.h"
 #include "tools/blockung/Blockungssuche.h"
 #include "tools/blockung/Blockungstabellen.h"
 #include "tools/jahrgang/Html.h"
@@ -20,7 +21,8 @@ div.kurs.kollision { border: 2px solid #8b0000; color: #8b0000; }
 div.kurs .marke { display: block; font-size: 7pt; }
 p.blockung-kopf { margin: .2rem 0 .6rem; }
 ul.kollisionen li { color: #8b0000; }
-@media print { section#blockung { break-before: page; page: quer; } }
+@media print { section#blockung { break-before: page; page: quer; }
+               div.blockung-halbjahr + div.blockung-halbjahr { break-before: page; } }
 )css"_s;
 
 namespace {
@@ -90,11 +92,35 @@ QString kollidierende(const Blockungsaufgabe& a, const Blockung& b) {
     return html + u"</ul>\n"_s;
 }
 
+// In a half-year carried over from the one before: who leaves the course they had for another of
+// the same subject.
+QString kurswechsel(const Blockungsaufgabe& a, const Blockung& b) {
+    if (a.modell.bisher.empty())
+        return {};
+    QString liste;
+    for (std::size_t s = 0; s < b.kurs.size(); ++s)
+        for (std::size_t i = 0; i < b.kurs[s].size(); ++i) {
+            const int vorher = a.modell.bisher[s][i];
+            if (vorher < 0 || vorher == b.kurs[s][i])
+                continue;
+            const Blockungsaufgabe::Person& p = a.schueler[s];
+            liste += u"<li><bdi>%1, %2</bdi> – %3 → %4</li>\n"_s.arg(HtmlText(p.name), HtmlText(p.vorname),
+                                                                     HtmlText(a.kursname[z(vorher)]),
+                                                                     HtmlText(a.kursname[z(b.kurs[s][i])]));
+        }
+    if (liste.isEmpty())
+        return u"<p>Wer ein Fach weiter belegt, bleibt in seinem Kurs.</p>\n"_s;
+    return u"<h3>Kurswechsel</h3>\n<ul>\n"_s + liste + u"</ul>\n"_s;
+}
+
 QString kopfzeile(const Blockungsaufgabe& a, const Suchergebnis& e) {
     QString t = u"%1 Schüler, %2 Kurse in %3 von %4 Schienen; %5 mit Kollision."_s.arg(
         QString::number(a.schueler.size()), QString::number(a.kursname.size()),
         QString::number(e.bewertung.schienen), QString::number(a.modell.Schienen()),
         QString::number(e.bewertung.kollisionen));
+    if (!a.modell.bisher.empty())
+        t += u" Kurse, Schienen und Schüler aus dem Halbjahr davor übernommen; %1 Kurswechsel."_s.arg(
+            e.bewertung.wechsel);
     if (e.optimal)
         t += u" Besser geht es nicht: die Blockung erreicht die untere Schranke."_s;
     else if (e.zeitAbgelaufen)
@@ -102,19 +128,33 @@ QString kopfzeile(const Blockungsaufgabe& a, const Suchergebnis& e) {
     return u"<p class=\"blockung-kopf\">%1</p>\n"_s.arg(HtmlText(t));
 }
 
-} // namespace
-
-QString Blockungsseite(const Blockungsaufgabe& a, const Suchergebnis& e) {
-    return u"<section id=\"blockung\">\n<h2>Blockung %1</h2>\n"_s.arg(HtmlText(a.halbjahr)) +
-           kopfzeile(a, e) + schienen(a, e.blockung) + kollidierende(a, e.blockung) + u"</section>\n"_s;
+QString halbjahr(const Blockungsausgang& h) {
+    const Blockungsaufgabe& a = h.aufgabe;
+    const Blockung& b = h.ergebnis.blockung;
+    return u"<div class=\"blockung-halbjahr\">\n<h2>Blockung %1</h2>\n"_s.arg(HtmlText(a.halbjahr)) +
+           kopfzeile(a, h.ergebnis) + schienen(a, b) + kollidierende(a, b) + kurswechsel(a, b) +
+           u"</div>\n"_s;
 }
 
-QString Blockungsdokument(const Blockungsaufgabe& a, const Suchergebnis& e, QDate datum) {
+} // namespace
+
+QString Blockungsseite(const std::vector<Blockungsausgang>& halbjahre) {
+    QString html = u"<section id=\"blockung\">\n"_s;
+    for (const Blockungsausgang& h : halbjahre)
+        html += halbjahr(h);
+    return html + u"</section>\n"_s;
+}
+
+QString Blockungsdokument(const std::vector<Blockungsausgang>& halbjahre, QDate datum) {
+    QStringList namen;
+    for (const Blockungsausgang& h : halbjahre)
+        namen << h.aufgabe.halbjahr;
     return u"<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n"
            u"<title>Blockung %1</title>\n<style>\n"
            u"body { font-family: \"DejaVu Sans\", \"Liberation Sans\", Arial, sans-serif; font-size: 10.5pt; "
            u"color: #222; margin: 1.5rem; }\n"
            u"@page quer { size: A4 landscape; margin: 10mm; }\n%2</style>\n</head>\n<body>\n"
-           u"<p>Stand %3</p>\n"_s.arg(HtmlText(a.halbjahr), BlockungsStil, datum.toString(u"dd.MM.yyyy"_s)) +
-           Blockungsseite(a, e) + u"</body>\n</html>\n"_s;
+           u"<p>Stand %3</p>\n"_s.arg(HtmlText(namen.join(u", "_s)), BlockungsStil,
+                                      datum.toString(u"dd.MM.yyyy"_s)) +
+           Blockungsseite(halbjahre) + u"</body>\n</html>\n"_s;
 }

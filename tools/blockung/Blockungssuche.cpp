@@ -18,6 +18,8 @@ using Uhr = std::chrono::steady_clock;
 // steer the walk, and keep a collision dearer than any unevenness a move can remove.
 constexpr std::int64_t GewichtKollision = 60;
 constexpr std::int64_t GewichtDoppelt = 20; // each further course in an occupied rail
+// Dearer than the overfill and unevenness one student's move can remove, cheaper than a collision.
+constexpr std::int64_t GewichtWechsel = 40;
 constexpr std::int64_t GewichtUeberbelegung = 20;
 constexpr std::int64_t GewichtUngleichheit = 6;
 constexpr std::int64_t GewichtSchiene = 4;
@@ -47,6 +49,7 @@ private:
         int schueler = 0;
         int gruppe = 0;
         int kurs = -1;
+        int bisher = -1; // the course carried over from the half-year before
         bool fest = false;
     };
     struct Aenderung {
@@ -63,10 +66,10 @@ private:
     void laden(const Blockung& b);
     Blockung blockung() const;
     Blockungsbewertung bewertung() const {
-        return {zKollisionen, zUeberbelegung, zUngleichheit, zBelegteSchienen};
+        return {zKollisionen, zWechsel, zUeberbelegung, zUngleichheit, zBelegteSchienen};
     }
     std::int64_t kosten() const {
-        return GewichtKollision * zKollisionen + GewichtDoppelt * zDoppelt +
+        return GewichtKollision * zKollisionen + GewichtDoppelt * zDoppelt + GewichtWechsel * zWechsel +
                GewichtUeberbelegung * zUeberbelegung + GewichtUngleichheit * zUngleichheit +
                GewichtSchiene * zBelegteSchienen;
     }
@@ -92,6 +95,7 @@ private:
     std::uint16_t& belegung(int s, int schiene) { return zBelegung[z(s * zSchienen + schiene)]; }
     std::uint16_t belegung(int s, int schiene) const { return zBelegung[z(s * zSchienen + schiene)]; }
     int kurseDerGruppe(int g) const { return zErste[z(g + 1)] - zErste[z(g)]; }
+    static int gewechselt(const Platz& p) { return p.bisher >= 0 && p.kurs != p.bisher ? 1 : 0; }
     void gruppeNeuBewerten(int g);
 
     const Blockungsmodell& zM;
@@ -122,6 +126,7 @@ private:
     std::vector<int> zDoppeltJe;          // per student: courses beyond one in a rail
     int zKollisionen = 0;
     int zDoppelt = 0;
+    int zWechsel = 0;
     int zUeberbelegung = 0;
     int zUngleichheit = 0;
     int zBelegteSchienen = 0;
@@ -163,9 +168,10 @@ void Suche::plaetzeBilden() {
     zPlaetzeJeGruppe.resize(zM.gruppen.size());
     for (std::size_t s = 0; s < zM.schueler.size(); ++s) {
         zErsterPlatz.push_back(static_cast<int>(zPlaetze.size()));
-        for (const int g : zM.schueler[s]) {
+        for (std::size_t i = 0; i < zM.schueler[s].size(); ++i) {
+            const int g = zM.schueler[s][i];
             zPlaetzeJeGruppe[z(g)].push_back(static_cast<int>(zPlaetze.size()));
-            zPlaetze.push_back({static_cast<int>(s), g, -1, false});
+            zPlaetze.push_back({static_cast<int>(s), g, -1, BisherigerKurs(zM, s, i), false});
         }
     }
     zErsterPlatz.push_back(static_cast<int>(zPlaetze.size()));
@@ -236,7 +242,7 @@ void Suche::schienenVerteilen() {
 }
 
 // Places with the fewest free choices first: into a course in a rail the student still has free,
-// the smallest such course.
+// the course the student had before, else the smallest such course.
 void Suche::kurseVerteilen(int s) {
     std::vector<int> plaetze(z(zErsterPlatz[z(s + 1)] - zErsterPlatz[z(s)]));
     std::iota(plaetze.begin(), plaetze.end(), zErsterPlatz[z(s)]);
@@ -252,7 +258,8 @@ void Suche::kurseVerteilen(int s) {
             int beste = -1;
             for (int k = zErste[z(pl.gruppe)]; k < zErste[z(pl.gruppe + 1)]; ++k) {
                 const auto rang = [&](int kurs) {
-                    return std::pair{belegung(s, zSchiene[z(kurs)]) > 0, zGroesse[z(kurs)]};
+                    return std::tuple{belegung(s, zSchiene[z(kurs)]) > 0, kurs != pl.bisher,
+                                      zGroesse[z(kurs)]};
                 };
                 if (beste < 0 || rang(k) < rang(beste))
                     beste = k;
@@ -287,11 +294,12 @@ void Suche::laden(const Blockung& b) {
     zGroesse.assign(zGruppe.size(), 0);
     zBelegung.assign(z(static_cast<int>(zM.schueler.size()) * zSchienen), 0);
     zDoppeltJe.assign(zM.schueler.size(), 0);
-    zKollisionen = zDoppelt = zUeberbelegung = zUngleichheit = 0;
+    zKollisionen = zDoppelt = zWechsel = zUeberbelegung = zUngleichheit = 0;
     for (std::size_t s = 0; s < zM.schueler.size(); ++s)
         for (std::size_t i = 0; i < b.kurs[s].size(); ++i) {
             const int p = zErsterPlatz[s] + static_cast<int>(i);
             zPlaetze[z(p)].kurs = b.kurs[s][i];
+            zWechsel += gewechselt(zPlaetze[z(p)]);
             ++zGroesse[z(b.kurs[s][i])];
             belegen(static_cast<int>(s), zSchiene[z(b.kurs[s][i])], +1);
         }
@@ -332,6 +340,7 @@ void Suche::kursSetzen(int platz, int kurs) {
     if (alt == kurs)
         return;
     zProtokoll.push_back({false, platz, alt});
+    zWechsel -= gewechselt(p);
     const auto ueber = [&](int k) {
         return zM.hoechstgroesse > 0 ? std::max(0, zGroesse[z(k)] - zM.hoechstgroesse) : 0;
     };
@@ -343,6 +352,7 @@ void Suche::kursSetzen(int platz, int kurs) {
     belegen(p.schueler, zSchiene[z(alt)], -1);
     belegen(p.schueler, zSchiene[z(kurs)], +1);
     p.kurs = kurs;
+    zWechsel += gewechselt(p);
 }
 
 void Suche::schieneSetzen(int kurs, int schiene) {

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double Unbegrenzt = std::numeric_limits<double>::max();
+constexpr int Stufen = 5; // the criteria of Blockungsbewertung
 
 std::size_t z(int i) {
     return static_cast<std::size_t>(i);
@@ -27,8 +28,8 @@ public:
         aufbauen();
     }
 
-    // Minimises criterion `stufe` (0 to 3) with the criteria before it at most `grenzen`.
-    bool loesen(int stufe, const std::array<double, 4>& grenzen, double sekunden) {
+    // Minimises criterion `stufe` (0 to 4) with the criteria before it at most `grenzen`.
+    bool loesen(int stufe, const std::array<double, Stufen>& grenzen, double sekunden) {
         for (int i = 0; i < stufe; ++i) {
             std::vector<int> spalten;
             std::vector<double> werte;
@@ -47,6 +48,7 @@ public:
         return Cbc_bestSolution(zCbc.get()) != nullptr;
     }
     bool bewiesen() { return Cbc_isProvenOptimal(zCbc.get()) != 0; }
+    double schranke() { return Cbc_getBestPossibleObjValue(zCbc.get()); }
     Blockung blockung();
 
 private:
@@ -72,7 +74,7 @@ private:
     std::vector<int> zErste;
     std::vector<std::vector<int>> zX;              // course, rail: the column, -1 where it cannot go
     std::vector<std::vector<std::vector<int>>> zY; // student, place, course of the group
-    std::array<Summe, 4> zKriterium;
+    std::array<Summe, Stufen> zKriterium;
 };
 
 // Rails of one kind are interchangeable while none is pinned: then the j-th course of that kind
@@ -91,7 +93,7 @@ void Programm::schienenSpalten() {
     std::vector<int> belegt(z(zM.Schienen()));
     for (int r = 0; r < zM.Schienen(); ++r) {
         belegt[z(r)] = spalte(0, 1, true);
-        zKriterium[3].emplace_back(belegt[z(r)], 1.0);
+        zKriterium[4].emplace_back(belegt[z(r)], 1.0);
     }
     for (std::size_t k = 0; k < zGruppe.size(); ++k) {
         const bool lk = zM.gruppen[z(zGruppe[k])].leistungskurs;
@@ -123,6 +125,11 @@ void Programm::schuelerSpalten() {
             for (int k = zErste[z(g)]; k < zErste[z(g + 1)]; ++k)
                 kurse.push_back(spalte(0, 1, true));
             zeile(kurse, std::vector<double>(kurse.size(), 1.0), 'E', 1.0);
+            if (const int vorher = BisherigerKurs(zM, s, zY[s].size()); vorher >= 0) {
+                const int wechsel = spalte(0, 1, false);
+                zKriterium[1].emplace_back(wechsel, 1.0);
+                zeile({wechsel, kurse[z(vorher - zErste[z(g)])]}, {1.0, 1.0}, 'G', 1.0);
+            }
             for (int r = 0; r < zM.Schienen(); ++r) {
                 if (!zM.SchieneFuer(g, r))
                     continue;
@@ -157,15 +164,15 @@ void Programm::groessenZeilen() {
         const int gross = mehrere ? spalte(0, Unbegrenzt, false) : -1;
         const int klein = mehrere ? spalte(0, Unbegrenzt, false) : -1;
         if (mehrere) {
-            zKriterium[2].emplace_back(gross, 1.0);
-            zKriterium[2].emplace_back(klein, -1.0);
+            zKriterium[3].emplace_back(gross, 1.0);
+            zKriterium[3].emplace_back(klein, -1.0);
         }
         for (int k = zErste[g]; k < zErste[g + 1]; ++k) {
             const std::vector<int>& y = mitglieder[z(k)];
             const std::vector<double> eins(y.size(), 1.0);
             if (zM.hoechstgroesse > 0) {
                 const int ueber = spalte(0, Unbegrenzt, false);
-                zKriterium[1].emplace_back(ueber, 1.0);
+                zKriterium[2].emplace_back(ueber, 1.0);
                 auto spalten = y;
                 auto werte = eins;
                 spalten.push_back(ueber);
@@ -239,24 +246,28 @@ Blockung Programm::blockung() {
 }
 
 double wert(const Blockungsbewertung& w, int stufe) {
-    const std::array<int, 4> werte{w.kollisionen, w.ueberbelegung, w.ungleichheit, w.schienen};
+    const std::array<int, Stufen> werte{w.kollisionen, w.wechsel, w.ueberbelegung, w.ungleichheit,
+                                        w.schienen};
     return werte[z(stufe)];
 }
 
 } // namespace
 
-std::optional<ExakteBlockung> ExaktBlocken(const Blockungsmodell& m, double sekundenJeStufe, int stufen) {
-    std::optional<ExakteBlockung> ergebnis;
-    std::array<double, 4> grenzen{};
+ExakteBlockung ExaktBlocken(const Blockungsmodell& m, double sekundenJeStufe, int stufen) {
+    ExakteBlockung ergebnis;
+    std::array<double, Stufen> grenzen{};
     bool bewiesen = true;
-    for (int stufe = 0; stufe < std::clamp(stufen, 1, 4); ++stufe) {
+    for (int stufe = 0; stufe < std::clamp(stufen, 1, Stufen); ++stufe) {
         Programm p(m);
-        if (!p.loesen(stufe, grenzen, sekundenJeStufe))
+        const bool gefunden = p.loesen(stufe, grenzen, sekundenJeStufe);
+        ergebnis.schranke = p.schranke();
+        if (!gefunden)
             break;
         bewiesen = bewiesen && p.bewiesen();
-        const Blockung b = p.blockung();
-        ergebnis = ExakteBlockung{b, Bewerten(m, b), bewiesen};
-        grenzen[z(stufe)] = wert(ergebnis->bewertung, stufe);
+        ergebnis.blockung = p.blockung();
+        ergebnis.bewertung = Bewerten(m, *ergebnis.blockung);
+        ergebnis.bewiesen = bewiesen;
+        grenzen[z(stufe)] = wert(ergebnis.bewertung, stufe);
     }
     return ergebnis;
 }

@@ -71,7 +71,7 @@ QJsonObject alsJson(const Vervollstaendigung& v, const APOGost& apo) {
 
 // A changed copy judged by the panels.
 Pruefer panelPruefer(const Panelpruefer& panels) {
-    return [&panels](Schueler& kopie) { return panels.Bewerten(kopie).AlleMeldungen(); };
+    return [&panels](Schueler& kopie) { return panels.AlleMeldungen(kopie); };
 }
 
 QJsonObject alsJson(const Bewertung& bewertung) {

@@ -163,8 +163,19 @@ QJsonObject SchuelerAlsJson(const Schueler& s) {
 
 namespace {
 
+QJsonObject schulvorgaben(const Schulvorgaben& v) {
+    QJsonArray vorlage;
+    if (v.vorlage)
+        for (int i = 0; i <= v.vorlage->FachdatenMax(); ++i)
+            vorlage.append(fachdaten(*v.vorlage->FachdatenZeigen(i)));
+    return {{u"Kursgroesse"_s, v.kursgroesse},
+            {u"Mindestgroesse"_s, v.mindestgroesse},
+            {u"MindestgroesseLK"_s, v.mindestgroesseLK},
+            {u"Vorlage"_s, vorlage}};
+}
+
 QJsonObject ohneSchuelerliste(const Konfiguration& k) {
-    QJsonObject o{{u"version"_s, DateiVersion},
+    QJsonObject o{{u"version"_s, KonfigurationsVersion(k)},
                   {u"mitListe"_s, k.mitListe},
                   {u"EMailAdresse"_s, k.EMailAdresse},
                   {u"sprachenKorrekt"_s, k.sprachenKorrekt},
@@ -172,6 +183,8 @@ QJsonObject ohneSchuelerliste(const Konfiguration& k) {
                   {u"NeueSchuelerMoeglich"_s, k.NeueSchuelerMoeglich},
                   {u"standardAPOVersion"_s, k.standardAPOVersion},
                   {u"APODaten"_s, katalog(*k.APODaten)}};
+    if (!k.vorgaben.Leer())
+        o.insert(u"Schulvorgaben"_s, schulvorgaben(k.vorgaben));
     if (k.derSchueler)
         o.insert(u"derSchueler"_s, SchuelerAlsJson(*k.derSchueler));
     return o;

@@ -5,12 +5,6 @@
 
 std::vector<Vorschlag> PanelVorschlaege(const Schueler& schueler, const Panelpruefer& pruefer,
                                         const std::vector<Pruefmeldung>& meldungen) {
-    return VorschlaegeSuchen(schueler, meldungen, [&pruefer](Schueler& kopie) {
-        std::vector<Pruefmeldung> alle;
-        for (const Panel p : AllePanels) {
-            std::vector<Pruefmeldung> panel = pruefer.Pruefen(kopie, p);
-            alle.insert(alle.end(), panel.begin(), panel.end());
-        }
-        return alle;
-    });
+    return VorschlaegeSuchen(schueler, meldungen,
+                             [&pruefer](Schueler& kopie) { return pruefer.AlleMeldungen(kopie); });
 }

@@ -26,16 +26,16 @@ struct BerichtOptionen {
 QString blockungsseite(const Jahrgang& j, const Blockungslauf& l, const Blockungswuensche& w) {
     if (l.halbjahr.empty())
         return {};
-    const auto [aufgabe, ergebnis] = LaufBlocken(j, l, w);
-    return Blockungsseite(aufgabe, ergebnis);
+    return Blockungsseite(LaufBlocken(j, l, w));
 }
 
 void bericht(BerichtOptionen& o) {
-    o.blockung.vorgaben.hoechstgroesse = o.jahrgang.groessen.hoechstens;
-    o.blockung.vorgaben.mindestgroesse = o.jahrgang.groessen.mindestens;
     const Blockungswuensche wuensche = LaufwuenscheLesen(o.blockung);
     const Jahrgang j = JahrgangLesen(o.jahrgang);
     JahrgangMelden(j);
+    const Kursgrenzen groessen = o.jahrgang.groessen.MitSchulvorgaben(j.konfiguration.vorgaben);
+    o.blockung.vorgaben.hoechstgroesse = groessen.hoechstens;
+    o.blockung.vorgaben.mindestgroesse = groessen.mindestens;
     Ausgabestrom datei(QString::fromStdString(o.jahrgang.ausgabe));
     Fehlervorschlaege vorschlaege;
     const auto gezaehlt = static_cast<std::size_t>(std::count_if(j.zeilen.begin(), j.zeilen.end(), Gezaehlt));
@@ -51,7 +51,7 @@ void bericht(BerichtOptionen& o) {
                                     Fortschrittszeile(u"Schülern mit Fehlern Vorschläge gesucht"_s, 20, 10));
     const Berichtsangaben a{QFileInfo(QString::fromStdString(o.jahrgang.config)).fileName(),
                             QDate::currentDate(),
-                            o.jahrgang.groessen,
+                            groessen,
                             o.stundengrenze,
                             o.vorschlaege ? &vorschlaege : nullptr,
                             blockungsseite(j, o.blockung, wuensche)};

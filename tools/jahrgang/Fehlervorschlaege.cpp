@@ -31,12 +31,7 @@ public:
         try {
             auto s = WahlDateiLesen(DateiLesen(z.datei), zKatalog).derSchueler;
             Panelpruefer& p = pruefer(VersionVon(*s));
-            std::vector<Pruefmeldung> meldungen;
-            for (std::size_t i = 0; i < PanelListen.size(); ++i) {
-                std::vector<Pruefmeldung> panel = p.Pruefen(*s, AllePanels[i]);
-                meldungen.insert(meldungen.end(), panel.begin(), panel.end());
-            }
-            for (const Vorschlag& v : PanelVorschlaege(*s, p, meldungen))
+            for (const Vorschlag& v : PanelVorschlaege(*s, p, p.AlleMeldungen(*s)))
                 for (std::size_t i = 0; i < z.meldungen.size(); ++i)
                     if (!z.meldungen[i].warnung && v.meldung.text.mid(2) == z.meldungen[i].text)
                         texte[i] = v.Text();

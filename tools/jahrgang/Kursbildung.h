@@ -2,6 +2,8 @@
 
 #include "tools/jahrgang/Belegung.h"
 
+struct Schulvorgaben;
+
 namespace CLI {
 class App;
 }
@@ -13,10 +15,17 @@ struct Kursgrenzen {
     int hoechstens = 22;
     int mindestens = 10;   // basic courses, Zusatz-, project and deepening courses
     int mindestensLK = 15; // advanced courses
+    // Which bounds the command line gave (--mindestgroesse gives the advanced courses' too).
+    bool hoechstensAngegeben = false;
+    bool mindestensAngegeben = false;
+    bool mindestensLKAngegeben = false;
 
     int mindestensFuer(Kursart art) const {
         return art == Kursart::Leistungskurs ? mindestensLK : mindestens;
     }
+    // The bounds in force: the command line's, else the school's from its configuration, else
+    // these defaults. The school's minimum holds for advanced courses too unless it sets theirs.
+    Kursgrenzen MitSchulvorgaben(const Schulvorgaben& schule) const;
 };
 
 // How many courses the students of one course make, and whether that fits.

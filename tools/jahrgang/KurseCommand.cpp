@@ -9,7 +9,7 @@ namespace {
 void kurse(const JahrgangOptionen& o) {
     const Jahrgang j = JahrgangLesen(o);
     JahrgangMelden(j);
-    CsvAusgeben(KurswahlenAlsCsv(j, o.groessen), o.ausgabe);
+    CsvAusgeben(KurswahlenAlsCsv(j, o.groessen.MitSchulvorgaben(j.konfiguration.vorgaben)), o.ausgabe);
 }
 
 } // namespace

@@ -80,11 +80,17 @@ private:
         return zK.APODaten->APOMax() >= 0 ? zK.APODaten->APOZeigen(0)->APOVersion : 0;
     }
 
+    static void nurImListenmodus(TomlTabelle& wurzel, const char* schluessel) {
+        if (wurzel.knoten(schluessel))
+            wurzel.melden(schluessel,
+                          u"„%1“ gilt nur im Listenmodus."_s.arg(QString::fromLatin1(schluessel)));
+    }
+
     void einzeln(TomlTabelle& wurzel) {
-        for (const char* s : {"MehrfachNutzung", "NeueSchuelerMoeglich", "standardAPOVersion"}) {
-            if (wurzel.knoten(s))
-                wurzel.melden(s, u"„%1“ gilt nur im Listenmodus."_s.arg(QString::fromLatin1(s)));
-        }
+        for (const char* s : {"MehrfachNutzung", "NeueSchuelerMoeglich", "standardAPOVersion"})
+            nurImListenmodus(wurzel, s);
+        for (const char* s : SchulvorgabenSchluessel)
+            nurImListenmodus(wurzel, s);
         zK.sprachenKorrekt = wurzel.wahr("sprachenKorrekt", true);
         const toml::node* n = wurzel.knoten("Schueler");
         if (n && n->is_table()) {
@@ -102,7 +108,7 @@ private:
     void liste(TomlTabelle& wurzel) {
         if (wurzel.knoten("sprachenKorrekt"))
             wurzel.melden("sprachenKorrekt", u"„sprachenKorrekt“ gilt nur im Einzelmodus."_s);
-        Listeneinstellungen einstellungen = ListeneinstellungenLesen(wurzel);
+        Listeneinstellungen einstellungen = ListeneinstellungenLesen(wurzel, *zK.APODaten);
         zK.dieSchuelerliste = std::make_unique<Schuelerliste>();
         if (zSchuelerDatei.isEmpty())
             tomlSchueler(wurzel, einstellungen);
@@ -116,6 +122,7 @@ private:
         zK.MehrfachNutzung = e.MehrfachNutzung.value_or(false);
         zK.NeueSchuelerMoeglich = e.NeueSchuelerMoeglich.value_or(false);
         zK.standardAPOVersion = e.standardAPOVersion.value_or(ersteVersion());
+        zK.vorgaben = e.Vorgaben();
         if (e.standardAPOVersion && !zK.APODaten->LiefereAktuelleAPO(*e.standardAPOVersion))
             zFehler.melden(e.ortStandard, u"Die standardAPOVersion %1 gibt es im Katalog nicht."_s.arg(
                                               *e.standardAPOVersion));
@@ -146,7 +153,7 @@ private:
         if (!dokument)
             return;
         TomlTabelle wurzel(*dokument, zSchuelerDatei, zFehler);
-        Listeneinstellungen eigene = ListeneinstellungenLesen(wurzel);
+        Listeneinstellungen eigene = ListeneinstellungenLesen(wurzel, *zK.APODaten);
         eigene.ergaenzen(einstellungen);
         tomlSchueler(wurzel, eigene);
         wurzel.abschliessen();

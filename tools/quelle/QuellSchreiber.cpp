@@ -97,6 +97,12 @@ private:
         a.wert(u"MehrfachNutzung"_s, W::Wahr(zK.MehrfachNutzung));
         a.wert(u"NeueSchuelerMoeglich"_s, W::Wahr(zK.NeueSchuelerMoeglich));
         a.zahl(u"standardAPOVersion"_s, zK.standardAPOVersion);
+        const Schulvorgaben& v = zK.vorgaben;
+        a.zahlFallsNicht(u"Kursgroesse"_s, v.kursgroesse);
+        a.zahlFallsNicht(u"Mindestgroesse"_s, v.mindestgroesse);
+        a.zahlFallsNicht(u"MindestgroesseLK"_s, v.mindestgroesseLK);
+        if (v.vorlage)
+            laufbahn(a, *v.vorlage, u"Vorlage.Fach"_s);
     }
 
     void katalog(Ausgabe& a) {
@@ -224,7 +230,7 @@ private:
         a.zahl(u"APOVersion"_s, s.Basis.APOVersion);
         sprachen(a, *s.Basis.Sprachen);
         if (einzeln)
-            laufbahn(a, s.Laufbahn);
+            laufbahn(a, s.Laufbahn, u"Schueler.Fach"_s);
     }
 
     void sprachen(Ausgabe& a, const Fremdsprachen& f) {
@@ -260,10 +266,11 @@ private:
         a.textFallsNicht(u"Sonstiges"_s, s.Sonstiges);
     }
 
-    void laufbahn(Ausgabe& a, const LaufbahnDaten& l) {
+    // A career under `eintrag`: a student's, or the school's template of a new one.
+    void laufbahn(Ausgabe& a, const LaufbahnDaten& l, const QString& eintrag) {
         for (int i = 0; i <= l.FachdatenMax(); ++i) {
             const FachDaten* fd = l.FachdatenZeigen(i);
-            a.eintrag(u"Schueler.Fach"_s);
+            a.eintrag(eintrag);
             a.text(u"Fachkuerzel"_s, fd->Fachkuerzel);
             a.mengeFallsNicht(u"Fachmarkierung"_s, fd->Fachmarkierung);
             a.zeile(u"Kurse = ["_s);

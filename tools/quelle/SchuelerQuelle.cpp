@@ -1,5 +1,6 @@
 #include "tools/quelle/SchuelerQuelle.h"
 
+#include "config/Schulvorgaben.h"
 #include "core/Hilfsmittel.h"
 #include "regulation/APODatei.h"
 #include "student/Schueler.h"
@@ -17,9 +18,31 @@ void Listeneinstellungen::ergaenzen(const Listeneinstellungen& andere) {
         standardAPOVersion = andere.standardAPOVersion;
         ortStandard = andere.ortStandard;
     }
+    if (!kursgroesse)
+        kursgroesse = andere.kursgroesse;
+    if (!mindestgroesse)
+        mindestgroesse = andere.mindestgroesse;
+    if (!mindestgroesseLK)
+        mindestgroesseLK = andere.mindestgroesseLK;
+    if (!vorlage)
+        vorlage = andere.vorlage;
 }
 
-Listeneinstellungen ListeneinstellungenLesen(TomlTabelle& wurzel) {
+Schulvorgaben Listeneinstellungen::Vorgaben() const {
+    Schulvorgaben v;
+    v.kursgroesse = kursgroesse.value_or(0);
+    v.mindestgroesse = mindestgroesse.value_or(0);
+    v.mindestgroesseLK = mindestgroesseLK.value_or(0);
+    if (vorlage)
+        v.vorlage = std::make_unique<LaufbahnDaten>(*vorlage);
+    return v;
+}
+
+namespace {
+std::optional<LaufbahnDaten> vorlageLesen(TomlTabelle& wurzel, const APODatei& katalog);
+} // namespace
+
+Listeneinstellungen ListeneinstellungenLesen(TomlTabelle& wurzel, const APODatei& katalog) {
     Listeneinstellungen e;
     if (wurzel.hat("MehrfachNutzung"))
         e.MehrfachNutzung = wurzel.wahr("MehrfachNutzung", false);
@@ -27,6 +50,10 @@ Listeneinstellungen ListeneinstellungenLesen(TomlTabelle& wurzel) {
         e.NeueSchuelerMoeglich = wurzel.wahr("NeueSchuelerMoeglich", false);
     e.standardAPOVersion = wurzel.zahlFallsDa("standardAPOVersion");
     e.ortStandard = wurzel.ort("standardAPOVersion");
+    e.kursgroesse = wurzel.zahlFallsDa("Kursgroesse", 1, Schulvorgaben::GroesseMax);
+    e.mindestgroesse = wurzel.zahlFallsDa("Mindestgroesse", 1, Schulvorgaben::GroesseMax);
+    e.mindestgroesseLK = wurzel.zahlFallsDa("MindestgroesseLK", 1, Schulvorgaben::GroesseMax);
+    e.vorlage = vorlageLesen(wurzel, katalog);
     return e;
 }
 
@@ -116,6 +143,7 @@ private:
         return s;
     }
 
+public:
     void laufbahn(LaufbahnDaten& laufbahn) {
         for (TomlTabelle& t : zT.tabellen("Fach", Grenzen::LaufbahnFaecher)) {
             const std::optional<QString> kuerzel = t.pflichtText("Fachkuerzel");
@@ -134,6 +162,7 @@ private:
         }
     }
 
+private:
     // Courses beyond the last half-year are read all the same, so their own errors show too.
     void kurse(TomlTabelle& fachT, FachDaten& fd) {
         std::vector<TomlTabelle> tabellen = fachT.tabellen("Kurse", Grenzen::Kurse);
@@ -174,6 +203,17 @@ private:
     Fehlerliste& zFehler;
     int zH;
 };
+
+// The template: [[Vorlage.Fach]] entries, each as a subject of a student's career.
+std::optional<LaufbahnDaten> vorlageLesen(TomlTabelle& wurzel, const APODatei& katalog) {
+    std::optional<TomlTabelle> t = wurzel.tabelle("Vorlage");
+    if (!t)
+        return std::nullopt;
+    LaufbahnDaten vorlage(katalog);
+    SchuelerLeser(*t, katalog).laufbahn(vorlage);
+    t->abschliessen();
+    return vorlage;
+}
 
 } // namespace
 

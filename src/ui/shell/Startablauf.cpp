@@ -49,13 +49,19 @@ struct Startablauf::Dokument {
     std::unique_ptr<GeladeneKonfiguration> konfiguration;
     std::unique_ptr<Schueler> neuerSchueler;
 
-    // The student at `nummer` of the list, or a new one (Schuelerauswahl::Neu) kept here.
+    // The student at `nummer` of the list, or a new one (Schuelerauswahl::Neu) kept here; one who
+    // has not chosen anything yet starts from the school's template.
     Schueler& Gewaehlt(int nummer) {
         const Konfiguration& k = konfiguration->inhalt;
-        if (nummer != Schuelerauswahl::Neu)
-            return *k.dieSchuelerliste->Zeigen(nummer);
-        neuerSchueler = std::make_unique<Schueler>(*k.APODaten, k.standardAPOVersion);
-        return *neuerSchueler;
+        Schueler* s = nullptr;
+        if (nummer != Schuelerauswahl::Neu) {
+            s = k.dieSchuelerliste->Zeigen(nummer);
+        } else {
+            neuerSchueler = std::make_unique<Schueler>(*k.APODaten, k.standardAPOVersion);
+            s = neuerSchueler.get();
+        }
+        VorlageAnwenden(k.vorgaben, *s);
+        return *s;
     }
 };
 
