@@ -6,7 +6,8 @@
 //  - the report of the 90,000 files opened by headless Chromium (target: within 10 s), when
 //    Chromium is installed.
 // With VORKA_TOOL_VERGLEICH set to other builds of vorka-tool (paths separated by colons), their
-// `collect` runs on the same files too (before and after in one run).
+// `collect`, `kurse`, `kurswahl` and `bericht` run on the same files too (before and after in one
+// run).
 //
 // Usage: bench_collect [benchmark flags] [path/to/VORKAlite-Einzel.vkl]
 
@@ -243,12 +244,13 @@ int main(int argc, char** argv) {
         konfigurationsPfad = QString::fromLocal8Bit(argv[1]);
     const QStringList vergleiche =
         qEnvironmentVariable("VORKA_TOOL_VERGLEICH").split(u':', Qt::SkipEmptyParts);
-    for (const QString& vergleich : vergleiche) {
-        const auto vergleichen = [vergleich](benchmark::State& s) { befehl(s, vergleich, u"collect"_s); };
-        const std::string name = "BM_CollectVergleich<" + QFileInfo(vergleich).fileName().toStdString() + ">";
-        benchmark::RegisterBenchmark(name.c_str(), vergleichen)->Apply(tausendDateien);
-        benchmark::RegisterBenchmark(name.c_str(), vergleichen)->Apply(zehntausendDateien);
-    }
+    for (const QString& vergleich : vergleiche)
+        for (const QString& name : {u"collect"_s, u"kurse"_s, u"kurswahl"_s, u"bericht"_s}) {
+            const auto vergleichen = [vergleich, name](benchmark::State& s) { befehl(s, vergleich, name); };
+            const std::string titel = "BM_Vergleich<" + vergleich.toStdString() + ">/" + name.toStdString();
+            for (const auto groesse : {tausendDateien, zehntausendDateien, neunzigtausendDateien})
+                benchmark::RegisterBenchmark(titel.c_str(), vergleichen)->Apply(groesse);
+        }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

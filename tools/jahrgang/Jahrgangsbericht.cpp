@@ -38,8 +38,9 @@ constexpr std::size_t MeisteKombinationen = 15;
 constexpr qsizetype Meldungsauszug = 240;
 // Course labels of the conflict table.
 constexpr qsizetype Kurszeichen = 10;
-// Students at a limit listed by name in a large year group; the rest are counted.
-constexpr std::size_t GrenzfaelleImGrossenJahrgang = 500;
+// Students with errors and students at a limit listed by name in a large year group; the rest are
+// counted. Tens of thousands of lines would keep a browser busy for minutes.
+constexpr std::size_t GenanntImGrossenJahrgang = 500;
 
 constexpr std::array<Kursart, 5> Kursarten{Kursart::Grundkurs, Kursart::Leistungskurs, Kursart::Zusatzkurs,
                                            Kursart::Projektkurs, Kursart::Vertiefungskurs};
@@ -141,10 +142,12 @@ private:
         if (zGross)
             zAus << u"<p class=\"hinweis\">"_s
                  << HtmlText(u"Ein großer Jahrgang: %1 Schülerinnen und Schüler. Der Bericht zeigt die "
-                             u"Zusammenfassungen, die Schülerinnen und Schüler mit Fehlern und die Kurse; "
+                             u"Zusammenfassungen, die ersten %2 Schülerinnen und Schüler mit Fehlern und "
+                             u"die Kurse; "
                              u"die ganze "
                              u"Übersicht schreibt „vorka-tool collect“, wer welchen Kurs belegt "
-                             u"„vorka-tool kurswahl“ als CSV-Datei."_s.arg(zWahlen.gezaehlt))
+                             u"„vorka-tool kurswahl“ als CSV-Datei."_s.arg(zWahlen.gezaehlt)
+                                 .arg(GenanntImGrossenJahrgang))
                  << u"</p>\n"_s;
         zAus << u"</header>\n"_s;
     }
@@ -279,6 +282,10 @@ private:
         const std::size_t mitFehlern = schuelerListe(true);
         if (mitFehlern == 0)
             zAus << u"<p>Keine Wahldatei hat Fehler.</p>\n"_s;
+        if (zGross && mitFehlern > GenanntImGrossenJahrgang)
+            zAus << u"<p>… und %1 weitere. Alle mit ihren Meldungen stehen in der Übersicht von „vorka-tool "
+                    u"collect“ und in den Nachrichten von „vorka-tool nachricht“.</p>\n"_s.arg(
+                        mitFehlern - GenanntImGrossenJahrgang);
         if (!zGross) {
             zAus << u"<h2>Nur mit Warnungen</h2>\n"_s;
             if (schuelerListe(false) == 0)
@@ -304,7 +311,8 @@ private:
                 continue;
             ++anzahl;
             if (zGross) {
-                knapp(z);
+                if (anzahl <= GenanntImGrossenJahrgang)
+                    knapp(z);
                 continue;
             }
             zAus << u"<article class=\"schueler\">\n<h3>"_s << HtmlIsoliert(schuelername(z))
@@ -356,7 +364,7 @@ private:
         for (const Uebersichtszeile& z : zJ.zeilen) {
             if (!anStundengrenze(z))
                 continue;
-            if (!zGross || ++anzahl <= GrenzfaelleImGrossenJahrgang)
+            if (!zGross || ++anzahl <= GenanntImGrossenJahrgang)
                 t.push_back({z.name, z.vorname, komma(z.stundenEF), komma(z.stundenQ1), komma(z.stundenQ2)});
         }
         zAus << u"<section id=\"grenzen\">\n<h2>An einer Grenze</h2>\n"_s
@@ -369,8 +377,8 @@ private:
                     .arg(zInKleinemKurs.size());
         if (t.size() > 1)
             zAus << HtmlTabelle(t, u"grenze"_s);
-        if (zGross && anzahl > GrenzfaelleImGrossenJahrgang)
-            zAus << u"<p>… und %1 weitere.</p>\n"_s.arg(anzahl - GrenzfaelleImGrossenJahrgang);
+        if (zGross && anzahl > GenanntImGrossenJahrgang)
+            zAus << u"<p>… und %1 weitere.</p>\n"_s.arg(anzahl - GenanntImGrossenJahrgang);
         zAus << u"</section>\n"_s;
     }
 

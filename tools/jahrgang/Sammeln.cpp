@@ -184,18 +184,27 @@ void zuschneiden(Uebersichtszeile& z, Umfang umfang) {
     z.sprachen = {};
 }
 
-// The keys are computed once per row, not once per comparison.
-std::vector<Uebersichtszeile> geordnet(std::vector<Uebersichtszeile> zeilen,
-                                       const std::vector<Ordnung>& ordnung) {
-    std::vector<std::size_t> reihenfolge(zeilen.size());
+// The keys are computed once per row, not once per comparison. The rows are moved in place, cycle
+// by cycle: a second vector of them would double the memory they take.
+void ordnen(std::vector<Uebersichtszeile>& zeilen, const std::vector<Ordnung>& ordnung) {
+    std::vector<std::size_t> reihenfolge(zeilen.size()); // the row that goes to each place
     std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(),
                      [&](std::size_t a, std::size_t b) { return ordnung[a] < ordnung[b]; });
-    std::vector<Uebersichtszeile> ergebnis;
-    ergebnis.reserve(zeilen.size());
-    for (const std::size_t i : reihenfolge)
-        ergebnis.push_back(std::move(zeilen[i]));
-    return ergebnis;
+    for (std::size_t anfang = 0; anfang < zeilen.size(); ++anfang) {
+        if (reihenfolge[anfang] == anfang)
+            continue;
+        Uebersichtszeile erste = std::move(zeilen[anfang]);
+        std::size_t platz = anfang;
+        while (reihenfolge[platz] != anfang) {
+            const std::size_t von = reihenfolge[platz];
+            zeilen[platz] = std::move(zeilen[von]);
+            reihenfolge[platz] = platz;
+            platz = von;
+        }
+        zeilen[platz] = std::move(erste);
+        reihenfolge[platz] = platz;
+    }
 }
 
 // Far deeper than any school's folders; a deeper tree is someone's trap.
@@ -349,5 +358,6 @@ std::vector<Uebersichtszeile> WahldateienSammeln(const Konfiguration& k,
             zeilen[i] = std::move(z);
         },
         fortschritt);
-    return geordnet(std::move(zeilen), ordnung);
+    ordnen(zeilen, ordnung);
+    return zeilen;
 }
