@@ -138,13 +138,28 @@ TEST(DecompileTest, StudentsOutOnlyForLists) {
     EXPECT_EQ(kaputt.status, 2);
 }
 
-// The demo school's template and course sizes travel in the file; a file that holds them carries
-// the version that older programs refuse, and a single student's file cannot hold them.
+// The demo school's course sizes and a template travel in the file; a file that holds them carries
+// the version that older programs refuse, and a single student's file cannot hold them. The demo
+// itself has no template (its journeys start from an empty career), so the test adds one.
 TEST(DecompileTest, TheSchoolsTemplateAndSizesTravelInTheListsFile) {
     QTemporaryDir ordner;
     const QDir daten(werkzeug::quelle(u"data"_s));
-    const QByteArray datei = gebaut(ordner, {daten.filePath(u"apo-gost-nrw.toml"_s), u"--students"_s,
-                                             daten.filePath(u"demo-school.toml"_s)});
+    const QString schule = ordner.filePath(u"schule.toml"_s);
+    werkzeug::schreiben(schule, werkzeug::lesen(daten.filePath(u"demo-school.toml"_s)) + R"(
+[[Vorlage.Fach]]
+Fachkuerzel = "D"
+Kurse = [{ Markierung = [0, 5] }, { Markierung = [0, 5] }, { Markierung = [0, 5] }, { Markierung = [0, 5] }, { Markierung = [0, 5] }, {}]
+
+[[Vorlage.Fach]]
+Fachkuerzel = "M"
+Kurse = [{ Markierung = [0, 5] }, { Markierung = [0, 5] }, { Markierung = [0, 5] }, { Markierung = [0, 5] }, { Markierung = [0, 5] }, {}]
+
+[[Vorlage.Fach]]
+Fachkuerzel = "SP"
+Kurse = [{}, {}, {}, {}, {}, {}]
+)");
+    const QByteArray datei =
+        gebaut(ordner, {daten.filePath(u"apo-gost-nrw.toml"_s), u"--students"_s, schule});
     ASSERT_GE(datei.size(), 2);
     EXPECT_EQ(datei.left(2), QByteArray("\x00\x0d", 2));
     const Konfiguration k = KonfigurationLesen(datei);
